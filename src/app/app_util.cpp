@@ -1,0 +1,34 @@
+#include "app/app_util.h"
+
+#include <wx/filefn.h>
+#include <wx/stdpaths.h>
+#include <wx/utils.h>
+
+#include "app/string_util.h"
+
+namespace {
+wxString& InstallDirectoryOverride() {
+    static wxString dir;
+    return dir;
+}
+}  // namespace
+
+wxString AppUtil::getAppRunDirectory() {
+    if (!InstallDirectoryOverride().empty()) return InstallDirectoryOverride();
+    wxString path = ToSlashSeparators(wxStandardPaths::Get().GetExecutablePath());
+    int slash = path.Find('/', true);
+    return slash == wxNOT_FOUND ? wxString() : path.Left(slash);
+}
+
+wxString AppUtil::getInstallDirectory() { return getAppRunDirectory(); }
+
+void AppUtil::SetInstallDirectoryOverride(const wxString& dir) { InstallDirectoryOverride() = dir; }
+
+void AppUtil::OpenFolder(const wxString& path) {
+    // An absolute path starts with "/", so the opener can never take it for
+    // an option; no shell sees it.
+    wxString absolute = ToSlashSeparators(path);
+    if (!wxIsAbsolutePath(absolute)) absolute = wxGetCwd() + "/" + absolute;
+    const wxChar* argv[] = {wxT("xdg-open"), absolute.wc_str(), nullptr};
+    wxExecute(argv, wxEXEC_ASYNC);
+}

@@ -1,0 +1,124 @@
+#include "app/domain_config.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
+
+#include <wx/filename.h>
+#include <wx/mstream.h>
+#include <wx/xml/xml.h>
+
+#include "app/domain_option.h"
+#include "app/file_util.h"
+#include "app/product.h"
+
+namespace {
+
+const char kTemplate[] =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<setting>\n"
+    "   <last-convert-dir></last-convert-dir>\n"
+    "   <last-output-dir></last-output-dir>\n"
+    "</setting>\n";
+
+// Writes the bytes to a temporary file beside the target and renames it
+// over the target only once they are safely on disk, so that a crash never
+// leaves a truncated settings file behind.
+bool ReplaceFileContents(const wxString& path, const void* data, size_t length) {
+    std::string temp = (path + ".XXXXXX").utf8_string();
+    int fd = mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = ::write(fd, data, length) == static_cast<ssize_t>(length);
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    if (ok) ok = std::rename(temp.c_str(), path.utf8_str()) == 0;
+    if (!ok) ::unlink(temp.c_str());
+    return ok;
+}
+
+wxXmlNode* NthChild(wxXmlDocument& document, int index) {
+    wxXmlNode* node = document.GetRoot() ? document.GetRoot()->GetChildren() : nullptr;
+    for (int i = 0; node && i < index; ++i) node = node->GetNext();
+    return node;
+}
+
+bool IsElement(const wxXmlNode* node) { return node && node->GetType() == wxXML_ELEMENT_NODE; }
+
+}  // namespace
+
+DomainConfig::DomainConfig() = default;
+
+DomainConfig::DomainConfig(const wxString& file) { SetFile(file); }
+
+DomainConfig::~DomainConfig() { WriteToFile(); }
+
+DomainConfig& DomainConfig::SetFile(const wxString& file) {
+    file_ = file;
+    init();
+    return *this;
+}
+
+DomainConfig& DomainConfig::SetLastConvertDir(const wxString& dir) {
+    lastConvertDir_ = dir;
+    return *this;
+}
+
+DomainConfig& DomainConfig::SetLastOutputDir(const wxString& dir) {
+    lastOutputDir_ = dir;
+    return *this;
+}
+
+bool DomainConfig::CheckIntegrity() {
+    if (file_.empty() || !wxFileName::FileExists(file_)) return false;
+    wxXmlDocument document;
+    if (!document.Load(file_, "UTF-8")) return false;
+    const wxXmlNode* first = NthChild(document, 0);
+    return first && first->GetNext();
+}
+
+bool DomainConfig::CreateConfigFile(bool force) {
+    if (file_.empty()) return false;  // no per-user folder: write nowhere
+    if (wxFileName::FileExists(file_) && !force) return true;
+    return ReplaceFileContents(file_, kTemplate, sizeof kTemplate - 1);
+}
+
+bool DomainConfig::init() {
+    if (!CheckIntegrity()) CreateConfigFile(true);
+    wxXmlDocument document;
+    if (file_.empty() || !wxFileName::FileExists(file_) || !document.Load(file_, "UTF-8")) {
+        lastConvertDir_ = wxEmptyString;
+        lastOutputDir_ = GetProductDefaultOutputDir();
+        return false;
+    }
+    lastConvertDir_ = XmlTextContent(NthChild(document, 0));
+    lastOutputDir_ = XmlTextContent(NthChild(document, 1));
+    if (lastOutputDir_.empty() || !FileUtil::IsFileOrDirExist(lastOutputDir_))
+        lastOutputDir_ = GetProductDefaultOutputDir();
+    return true;
+}
+
+bool DomainConfig::WriteToFile() {
+    if (!CreateConfigFile(false)) return false;
+    wxXmlDocument document;
+    if (!document.Load(file_, "UTF-8")) return false;
+    if (!IsElement(NthChild(document, 0)) || !IsElement(NthChild(document, 1))) {
+        // Damaged from outside since start-up: start again from the template.
+        if (!CreateConfigFile(true) || !document.Load(file_, "UTF-8")) return false;
+    }
+    SetNodeTextContent(NthChild(document, 0), lastConvertDir_);
+    SetNodeTextContent(NthChild(document, 1), lastOutputDir_);
+    wxMemoryOutputStream out;
+    if (!document.Save(out, 2)) return false;
+    const size_t length = out.GetLength();
+    wxCharBuffer bytes(length);
+    out.CopyTo(bytes.data(), length);
+    return ReplaceFileContents(file_, bytes.data(), length);
+}
+
+void DomainConfig::SetNodeTextContent(wxXmlNode* node, const wxString& text) {
+    if (!node) return;
+    if (!node->GetChildren()) node->AddChild(new wxXmlNode(wxXML_TEXT_NODE, wxEmptyString));
+    node->GetChildren()->SetContent(text);
+}

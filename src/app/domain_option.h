@@ -1,0 +1,51 @@
+// The installed option file: the product's web addresses (help, support,
+// update base, product page), read by position; and the update check, which
+// fetches the update document and reports the published version to the top
+// window as a queued wxEVT_CHECK_FOR_UPDATE.
+#ifndef APP_DOMAIN_OPTION_H
+#define APP_DOMAIN_OPTION_H
+
+#include <wx/stream.h>
+#include <wx/string.h>
+#include <wx/xml/xml.h>
+
+class DomainOption {
+public:
+    DomainOption();
+    explicit DomainOption(const wxString& path);
+    virtual ~DomainOption();
+
+    DomainOption& SetFilePath(const wxString& path);
+    // True when the fifth, sixth and seventh entries were present.
+    bool Init();
+    bool CheckIntegrity();
+
+    wxString GetHelpUrl() const { return entries_[0]; }
+    wxString GetSupportUrl() const { return entries_[2]; }
+    wxString GetProductUrl() const { return entries_[5]; }
+    wxString GetUpdateUrl() const { return entries_[4]; }
+
+    // False when the update address is not a valid address; otherwise the
+    // document is fetched at once and the answer queued to the top window.
+    bool StartCheckVersionNoForUpdate();
+    void DoGetVersionNoForUpdate(void* url);
+    wxString CreateXmlFromInputStream(wxInputStream& stream);
+    wxString GetVersionNo(wxXmlDocument& document, const wxString& key);
+
+    // Seconds the update fetch may wait for the server.
+    static const int kUpdateTimeoutSeconds = 10;
+
+private:
+    wxString filePath_;
+    wxXmlDocument document_;
+    wxString entries_[7];
+};
+
+// Negative when version a is older than version b.  Dot-separated parts are
+// compared as numbers from the left; a missing part counts as 0.
+int CompareVersion(const wxString& a, const wxString& b);
+
+// The text of the node's first text or CDATA child, or empty.
+wxString XmlTextContent(const wxXmlNode* node);
+
+#endif

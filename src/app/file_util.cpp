@@ -1,0 +1,93 @@
+#include "app/file_util.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
+
+#include "app/product.h"
+
+namespace {
+
+wxString ExtensionOf(const wxString& name) {
+    int dot = name.Find('.', true);
+    return dot == wxNOT_FOUND ? name : name.Mid(dot + 1);
+}
+
+std::tm LocalNow() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);  // both threads log: no shared static buffer
+    return local;
+}
+
+wxString LogLine(const wxString& message) {
+    if (message.empty()) return "# " + wxString('.', 45) + "\n";
+    std::tm t = LocalNow();
+    return wxString::Format("# %02d:%02d:%02d ", t.tm_hour, t.tm_min, t.tm_sec) + message;
+}
+
+}  // namespace
+
+bool FileUtil::VqGetAllFiles(wxString folder, wxArrayString& files, const wxString& pattern) {
+    if (!wxDir::Exists(folder)) return false;
+    wxDir dir(folder);
+    if (!dir.IsOpened()) return false;
+    const wxString wanted = ExtensionOf(pattern);
+    wxString name;
+    bool found = false;
+    for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES); more; more = dir.GetNext(&name)) {
+        found = true;
+        if (ExtensionOf(name).Lower() == wanted) files.Add(folder + "/" + name);
+    }
+    return found;
+}
+
+bool FileUtil::IsFileExist(const wxString& path) { return wxFileName::FileExists(path); }
+
+bool FileUtil::IsFileOrDirExist(const wxString& path) {
+    return wxFileName::FileExists(path) || wxFileName::DirExists(path);
+}
+
+std::int64_t FileUtil::GetFileSize(const wxString& path) {
+    FILE* file = std::fopen(path.utf8_str(), "rb");
+    if (!file) return -1;
+    std::int64_t size = -1;
+    if (fseeko(file, 0, SEEK_END) == 0) size = ftello(file);
+    std::fclose(file);
+    return size;
+}
+
+void FileUtil::Mkdir(const wxString& path, int mode) { ::mkdir(path.utf8_str(), mode); }
+
+wxString FileUtil::GetLogFilePath() {
+    const wxString home = GetProductWorkingDir();
+    if (home.empty()) return wxEmptyString;  // never log at the file system's root
+    const wxString folder = home + "/Log";
+    if (!wxFileName::DirExists(folder)) Mkdir(folder, 0777);
+    std::tm t = LocalNow();
+    return folder + wxString::Format("/%04d%02d%02d.log", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
+}
+
+void FileUtil::WriteToLogFile(wxString message) {
+    const wxString path = GetLogFilePath();
+    if (path.empty()) return;
+    const std::string line = LogLine(message).utf8_string();
+    // One write on an append descriptor: lines of two threads never mix.
+    int fd = ::open(path.utf8_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return;
+    ssize_t ignored = ::write(fd, line.data(), line.size());
+    (void)ignored;
+    ::close(fd);
+}
+
+bool FileUtil::Rmdir(const wxString& path, int flags) { return wxFileName::Rmdir(path, flags); }
+
+int ArrayIntSortAscendingCompare(int* a, int* b) { return *a - *b; }

@@ -1,0 +1,34 @@
+// Files and folders, and the daily log that records every run.
+#ifndef APP_FILE_UTIL_H
+#define APP_FILE_UTIL_H
+
+#include <cstdint>
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+class FileUtil {
+public:
+    virtual ~FileUtil() = default;
+
+    // Appends folder + "/" + name for each plain, visible file of the folder
+    // whose lower-cased extension equals the pattern's.  True when the folder
+    // held at least one file, matching or not.
+    static bool VqGetAllFiles(wxString folder, wxArrayString& files, const wxString& pattern);
+    static bool IsFileExist(const wxString& path);
+    static bool IsFileOrDirExist(const wxString& path);
+    // The length in bytes, or -1 when the file cannot be opened for reading.
+    static std::int64_t GetFileSize(const wxString& path);
+    static void Mkdir(const wxString& path, int mode);
+    // Today's log file in the per-user "Log" folder, made when missing.
+    // Empty when there is no per-user folder.
+    static wxString GetLogFilePath();
+    // Appends "# hh:mm:ss " + message in one write; an empty message writes
+    // the separator line.  A line that cannot be written is dropped.
+    static void WriteToLogFile(wxString message);
+    static bool Rmdir(const wxString& path, int flags);
+};
+
+int ArrayIntSortAscendingCompare(int* a, int* b);
+
+#endif

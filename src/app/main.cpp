@@ -1,0 +1,10 @@
+// The program's entry: hands control to the toolkit, which creates MainApp.
+#include <malloc.h>
+
+#include "app/main_app.h"
+
+wxIMPLEMENT_APP_NO_MAIN(MainApp);
+
+int main(int argc, char** argv) {
+    return wxEntry(argc, argv);
+}

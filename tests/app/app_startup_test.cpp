@@ -1,0 +1,144 @@
+#include "app/app_startup.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <wx/stdpaths.h>
+
+#include "app/domain_config.h"
+#include "app/domain_option.h"
+#include "app/image_util.h"
+#include "app/product.h"
+#include "app_test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Sets XDG_DATA_HOME for the life of the object.
+class ScopedDataHome {
+public:
+    explicit ScopedDataHome(const std::string& dir) {
+        const char* old = std::getenv("XDG_DATA_HOME");
+        hadOld_ = old != nullptr;
+        if (old) old_ = old;
+        setenv("XDG_DATA_HOME", dir.c_str(), 1);
+    }
+    ~ScopedDataHome() {
+        if (hadOld_)
+            setenv("XDG_DATA_HOME", old_.c_str(), 1);
+        else
+            unsetenv("XDG_DATA_HOME");
+    }
+
+private:
+    bool hadOld_ = false;
+    std::string old_;
+};
+
+const std::string kIdentifierFolder = "com.maroquil.VERANTH_KELD";
+
+TEST(StartupTest, PreparesEverythingTheWindowsRelyOn) {
+    fixtures::TempDir home;
+    const std::string dataHome = home.File("deep/data");
+    ScopedDataHome env(dataHome);
+    const wxString previousDir = kAppSupportDir;
+
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(StartApplicationCore());
+    const std::string diagnostics = testing::internal::GetCapturedStderr();
+
+    const std::string userDir = dataHome + "/" + kIdentifierFolder;
+    EXPECT_TRUE(fs::is_directory(userDir));
+    EXPECT_EQ(kAppSupportDir, wxString::FromUTF8(userDir));
+    EXPECT_NE(diagnostics.find("bundleID " + kIdentifierFolder), std::string::npos);
+    EXPECT_TRUE(fs::exists(userDir + "/VERANTH_KELD.cfg"));
+    ASSERT_TRUE(kOption);
+    EXPECT_TRUE(kOption->GetHelpUrl().StartsWith("http://"));
+    EXPECT_TRUE(kOption->GetUpdateUrl().EndsWith("-update.xml"));
+    ASSERT_TRUE(gFaceConfigMap);
+    EXPECT_EQ(gFaceConfigMap->count("/face/panewindow/annotatefont"), 1u);
+    std::unique_ptr<wxBitmap> background(ImageUtil::GetBitmapResourceP("image/base/background.png", wxBITMAP_TYPE_PNG));
+    ASSERT_TRUE(background);
+    EXPECT_EQ(background->GetSize(), wxSize(760, 580));
+
+    const std::string output = home.File("out");
+    fs::create_directory(output);
+    kConfig->SetLastConvertDir("/from/here").SetLastOutputDir(wxString::FromUTF8(output));
+    StopApplicationCore();
+    EXPECT_EQ(kConfig, nullptr);
+    EXPECT_EQ(kOption, nullptr);
+    const std::string settings = apptest::ReadFile(userDir + "/VERANTH_KELD.cfg");
+    EXPECT_NE(settings.find("<last-convert-dir>/from/here</last-convert-dir>"), std::string::npos) << settings;
+    EXPECT_NE(settings.find("<last-output-dir>" + output + "</last-output-dir>"), std::string::npos);
+
+    delete gFaceConfigMap;
+    gFaceConfigMap = nullptr;
+    kAppSupportDir = previousDir;
+}
+
+TEST(StartupTest, RelativeDataHomeFallsBackToHome) {
+    ScopedDataHome env("relative/path");
+    const char* home = std::getenv("HOME");
+    ASSERT_TRUE(home);
+    EXPECT_EQ(GetUserDataBaseDir(), wxString::FromUTF8(home) + "/.local/share");
+}
+
+struct RunResult {
+    int status = -1;
+    std::string errors;
+};
+
+// Runs a program from `cwd` with `program` as typed, XDG_DATA_HOME set.
+RunResult RunProgram(const std::string& cwd, const std::string& program, const std::string& dataHome) {
+    fixtures::TempDir scratch;
+    const std::string errFile = scratch.File("stderr");
+    pid_t pid = fork();
+    if (pid == 0) {
+        if (chdir(cwd.c_str()) != 0) _exit(126);
+        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
+        if (!freopen(errFile.c_str(), "w", stderr)) _exit(126);
+        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    RunResult result;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.errors = apptest::ReadFile(errFile);
+    return result;
+}
+
+std::string ProgramPath() {
+    return fs::path(std::string(wxStandardPaths::Get().GetExecutablePath().utf8_str())).parent_path() / "vantelix";
+}
+
+TEST(ProgramStartTest, StartedThroughARelativePathFindsItsInstallFolder) {
+    fixtures::TempDir elsewhere;
+    const std::string relative = fs::relative(ProgramPath(), elsewhere.path()).string();
+    ASSERT_EQ(relative.rfind("..", 0), 0u) << relative;
+    RunResult run = RunProgram(elsewhere.path(), relative, elsewhere.File("data"));
+    EXPECT_TRUE(fs::exists(elsewhere.File("data/" + kIdentifierFolder + "/VERANTH_KELD.cfg")));
+    EXPECT_EQ(run.errors.find("Cannot open the face file"), std::string::npos) << run.errors;
+    EXPECT_NE(run.errors.find("MainFrameVERANTH"), std::string::npos) << run.errors;
+    EXPECT_NE(run.status, 0);
+}
+
+TEST(ProgramStartTest, MissingFaceFileEndsStartUpWithAnError) {
+    fixtures::TempDir install;
+    for (const auto& entry : fs::directory_iterator(fs::path(ProgramPath()).parent_path())) {
+        const std::string name = entry.path().filename().string();
+        if (name == "vantelix" || name.find(".so") != std::string::npos) fs::copy(entry.path(), install.File(name));
+    }
+    RunResult run = RunProgram(install.path(), install.File("vantelix"), install.File("data"));
+    EXPECT_NE(run.errors.find("Cannot open the face file " + install.File("Themes/face.xml")), std::string::npos)
+        << run.errors;
+    EXPECT_NE(run.status, 0);
+}
+
+}  // namespace

@@ -1,0 +1,216 @@
+#include "app/domain_option.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
+
+#include <gtest/gtest.h>
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/sstream.h>
+
+#include "app/app_events.h"
+#include "app/product.h"
+#include "app_test_support.h"
+#include "support/gui_test.h"
+
+namespace {
+
+std::string OptionFile(int entries) {
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><option><address>";
+    const char* names[] = {"help", "x", "support", "y", "update", "product", "z"};
+    for (int i = 0; i < entries; ++i)
+        xml += std::string("<") + names[i] + ">e" + std::to_string(i + 1) + "</" + names[i] + ">";
+    return xml + "</address></option>";
+}
+
+TEST(DomainOptionTest, SevenEntriesAreReadByPosition) {
+    fixtures::TempDir dir;
+    fixtures::WriteTextFile(dir.File("option.cfg"), OptionFile(7));
+    DomainOption option(wxString::FromUTF8(dir.File("option.cfg")));
+    EXPECT_TRUE(option.Init());
+    EXPECT_EQ(option.GetHelpUrl(), "e1");
+    EXPECT_EQ(option.GetSupportUrl(), "e3");
+    EXPECT_EQ(option.GetUpdateUrl(), "e5-update.xml");
+    EXPECT_EQ(option.GetProductUrl(), "e6");
+}
+
+TEST(DomainOptionTest, SixEntriesAreReadButInitAnswersFalse) {
+    fixtures::TempDir dir;
+    fixtures::WriteTextFile(dir.File("option.cfg"), OptionFile(6));
+    DomainOption option(wxString::FromUTF8(dir.File("option.cfg")));
+    EXPECT_FALSE(option.Init());
+    EXPECT_EQ(option.GetProductUrl(), "e6");
+}
+
+TEST(DomainOptionTest, CommentTakesAPosition) {
+    fixtures::TempDir dir;
+    fixtures::WriteTextFile(dir.File("option.cfg"), "<o><a><!-- note --><h>help</h><s>s</s><t>support</t></a></o>");
+    DomainOption option(wxString::FromUTF8(dir.File("option.cfg")));
+    option.Init();
+    EXPECT_EQ(option.GetHelpUrl(), "");
+    EXPECT_EQ(option.GetSupportUrl(), "s");
+}
+
+TEST(DomainOptionTest, MissingFileLeavesEveryAddressEmpty) {
+    DomainOption option("/no/such/option.cfg");
+    EXPECT_FALSE(option.Init());
+    EXPECT_TRUE(option.GetHelpUrl().empty());
+    EXPECT_FALSE(option.StartCheckVersionNoForUpdate());
+}
+
+wxString VersionIn(const std::string& xml) {
+    wxStringInputStream stream(wxString::FromUTF8(xml));
+    DomainOption option;
+    return option.CreateXmlFromInputStream(stream);
+}
+
+TEST(UpdateDocumentTest, VersionFollowsTheDisplayName) {
+    const struct {
+        const char* xml;
+        const char* version;
+    } cases[] = {
+        {"<u><p a=\"Maroquil PDF Vantelix\" b=\"2.2.0\"/></u>", "2.2.0"},
+        {"<u><p a=\"Maroquil PDF Vantelix\" b=\"2.2.0\"/><q n=\"Maroquil PDF Vantelix\" v=\"3.0\"/></u>", "3.0"},
+        {"<u><p a=\"1\" b=\"Maroquil PDF Vantelix\"/></u>", ""},
+        {"<u><p a=\"maroquil pdf vantelix\" b=\"2.2.0\"/></u>", ""},
+        {"not xml", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(VersionIn(c.xml), c.version) << c.xml;
+}
+
+TEST(CompareVersionTest, ComparesDottedPartsAsNumbers) {
+    const struct {
+        const char* a;
+        const char* b;
+        int sign;
+    } cases[] = {{"2.1.4", "2.1.4", 0},  {"2.1.4", "2.1.5", -1}, {"2.1.4", "2.1.3", 1},
+                 {"2.1.4", "2.10", -1},  {"2.1", "2.1.0", 0},    {"2.1.4", "2.1.4.1", -1},
+                 {"2.1.4", "99999999999999999999999.0", -1},     {"2.1.4", "", 1},
+                 {"2.1.4", "02.01.04", 0}};
+    for (const auto& c : cases) {
+        int result = CompareVersion(c.a, c.b);
+        EXPECT_EQ((result > 0) - (result < 0), c.sign) << c.a << " vs " << c.b;
+    }
+}
+
+// Answers every connection on 127.0.0.1 with one fixed HTTP response.
+class TinyHttpServer {
+public:
+    explicit TinyHttpServer(std::string body) : body_(std::move(body)) {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        socklen_t length = sizeof address;
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        listen(fd_, 4);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~TinyHttpServer() {
+        shutdown(fd_, SHUT_RDWR);
+        close(fd_);
+        thread_.join();
+    }
+    int port() const { return port_; }
+
+private:
+    void Serve() {
+        for (;;) {
+            int client = accept(fd_, nullptr, nullptr);
+            if (client < 0) return;
+            char request[4096];
+            ssize_t got = recv(client, request, sizeof request, 0);
+            (void)got;
+            std::string reply = "HTTP/1.0 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " +
+                                std::to_string(body_.size()) + "\r\n\r\n" + body_;
+            ssize_t sent = send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+            (void)sent;
+            close(client);
+        }
+    }
+    std::string body_;
+    int fd_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+// A port on which nobody listens: bound, never listened to, then closed.
+int UnusedPort() {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    close(fd);
+    return ntohs(address.sin_port);
+}
+
+class UpdateCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        frame_ = new wxFrame(nullptr, wxID_ANY, "top");
+        wxTheApp->SetTopWindow(frame_);
+        frame_->Bind(wxEVT_CHECK_FOR_UPDATE, [this](wxCommandEvent& event) {
+            ++answers_;
+            answer_ = event.GetString();
+        });
+    }
+    void TearDown() override {
+        wxTheApp->SetTopWindow(nullptr);
+        frame_->Destroy();
+        guitest::Pump();
+    }
+    // Checks for an update with the option file's fifth entry at `base`.
+    bool Check(const std::string& base) {
+        const std::string path = dir_.File("option.cfg");
+        fixtures::WriteTextFile(path, "<o><a><h/><x/><s/><y/><u>" + base + "</u><p/><z/></a></o>");
+        DomainOption option(wxString::FromUTF8(path));
+        option.Init();
+        bool started = option.StartCheckVersionNoForUpdate();
+        EXPECT_EQ(answers_, 0) << "the answer must come through the event queue";
+        guitest::Pump();
+        return started;
+    }
+
+    fixtures::TempDir dir_;
+    wxFrame* frame_ = nullptr;
+    int answers_ = 0;
+    wxString answer_;
+};
+
+TEST_F(UpdateCheckTest, NewerVersionIsReported) {
+    TinyHttpServer server("<versions><product name=\"Maroquil PDF Vantelix\" version=\"2.2.0\"/></versions>");
+    ASSERT_TRUE(Check("http://127.0.0.1:" + std::to_string(server.port()) + "/vantelix"));
+    EXPECT_EQ(answers_, 1);
+    EXPECT_EQ(answer_, "2.2.0");
+    EXPECT_LT(CompareVersion(GetProductVersion(), answer_), 0);
+}
+
+TEST_F(UpdateCheckTest, SameVersionIsReported) {
+    TinyHttpServer server("<versions><product name=\"Maroquil PDF Vantelix\" version=\"2.1.4\"/></versions>");
+    ASSERT_TRUE(Check("http://127.0.0.1:" + std::to_string(server.port()) + "/vantelix"));
+    EXPECT_EQ(answer_, "2.1.4");
+    EXPECT_EQ(CompareVersion(GetProductVersion(), answer_), 0);
+}
+
+TEST_F(UpdateCheckTest, UnreachableServerAnswersEmpty) {
+    ASSERT_TRUE(Check("http://127.0.0.1:" + std::to_string(UnusedPort()) + "/vantelix"));
+    EXPECT_EQ(answers_, 1);
+    EXPECT_TRUE(answer_.empty());
+}
+
+TEST_F(UpdateCheckTest, AddressWithoutSchemeFetchesNothing) {
+    EXPECT_FALSE(Check("update.maroquil.example/vantelix"));
+    EXPECT_EQ(answers_, 0);
+}
+
+}  // namespace
