@@ -1,0 +1,23 @@
+#include "window/base/kit_assert.h"
+
+#include <wx/debug.h>
+
+std::string KitAssertMessage(const KitAssertSite& site, const char* condition) {
+    return std::string(site.className) + "::" + site.method + "():" + condition + " failed";
+}
+
+bool KitCheck(bool holds, const KitAssertSite& site, int line, const char* condition) {
+    if (holds) return true;
+#if wxDEBUG_LEVEL
+    if (wxTheAssertHandler) {
+        const std::string file = std::string("../../src/window/base/") + site.sourceName + ".cpp";
+        const std::string message = KitAssertMessage(site, condition);
+        wxOnAssert(file.c_str(), line, site.method, condition, message.c_str());
+    }
+#else
+    (void)site;
+    (void)line;
+    (void)condition;
+#endif
+    return false;
+}
