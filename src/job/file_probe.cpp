@@ -1,0 +1,60 @@
+#include "job/file_probe.h"
+
+#include <cstdint>
+
+#include "app/file_util.h"
+#include "app/product.h"
+#include "app/product_hooks.h"
+
+namespace {
+
+const char kNotUsable[] = "unknown";
+
+wxString StatusText(int check) {
+    if (check < 0 || check > 5) return "6";
+    return wxString::Format("%d", check);
+}
+
+wxString PageCountText(PdfMSService* service, const char* path) {
+    const int pages = service->GetPdfPageCount(path);
+    return pages > 0 ? wxString::Format("%d", pages) : wxString();
+}
+
+}  // namespace
+
+wxArrayString FileFilter(const wxString& path) { return _FileFilter(path); }
+
+wxArrayString ProbePdfFile(const wxString& path, PdfMSService* service) {
+    // A file that cannot be read has no length to show.
+    const std::int64_t size = FileUtil::GetFileSize(path);
+    const wxString sizeText = QKGetFormatSizeFromBytes(size < 0 ? 0 : static_cast<std::uint64_t>(size));
+
+    wxString status = "5";
+    wxString pages = kNotUsable;
+    if (service) {
+        const wxScopedCharBuffer utf8 = path.utf8_str();
+        int check = service->CheckPdfFile(utf8.data());
+        status = StatusText(check);
+        if (service->IsPdfEncrypted(utf8.data()) != 0) {
+            status = "4";
+            check = 4;
+        }
+        if (check == 0 || check == 2) pages = PageCountText(service, utf8.data());
+    }
+
+    wxArrayString row;
+    row.Add(path);
+    row.Add(path.AfterLast('/'));
+    row.Add(sizeText);
+    row.Add(path.BeforeLast('/'));
+    row.Add(pages);
+    row.Add(status);
+    return row;
+}
+
+wxArrayString VERANTH_FileFilter(const wxString& path) {
+    PdfMSService* service = CreatePdfMSService();
+    wxArrayString row = ProbePdfFile(path, service);
+    if (service) FreePdfMSService(service);
+    return row;
+}

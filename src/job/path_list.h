@@ -1,0 +1,27 @@
+// Path lists: several file paths as one text, each path followed by "|"
+// (the last one too; an empty text is the empty list).  They are made by the
+// add-files dialog, by a folder scan and by appending an array of paths.  A
+// path that itself holds "|" cannot travel in such a list and is left out.
+#ifndef JOB_PATH_LIST_H
+#define JOB_PATH_LIST_H
+
+#include <wx/arrstr.h>
+#include <wx/string.h>
+
+// Appends each path of the array, in order, to `seq`.
+void AppendFilePathSeq(const wxArrayString& paths, wxString& seq);
+
+// Appends the folder's own files (not those of subfolders, not hidden ones)
+// matching each pattern in turn; returns how many paths were appended.
+int CreateFilePathSeqFromFolder(const wxArrayString& patterns, const wxString& dir, wxString& seq);
+
+// The modal add-files dialog over the top window; the path list of the
+// accepted files, or the empty text.
+wxString AddFileDialog(wxString startDir);
+
+// What the dialog does with the chosen paths: a path of a file type the
+// product does not take (or holding "|") is named in a message box and left
+// out; the others make the returned path list.
+wxString AcceptChosenFiles(const wxArrayString& paths);
+
+#endif

@@ -1,0 +1,146 @@
+#include "pdfms/pdf_encryptor.h"
+
+#include <string.h>
+
+#include <exception>
+#include <new>
+#include <string>
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFExc.hh>
+#include <qpdf/QPDFSystemError.hh>
+#include <qpdf/QPDFWriter.hh>
+#include <qpdf/QUtil.hh>
+
+#include "pdfms/atomic_output_file.h"
+#include "pdfms/encryption_template.h"
+#include "pdfms/pdf_file_facts.h"
+#include "pdfms/pdf_input.h"
+#include "pdfms/permission_bits.h"
+#include "pdfms/progress_relay.h"
+
+namespace pdfms {
+namespace {
+
+// The request with its passwords copied; the copies are wiped on the way out.
+struct EncryptRequest {
+    PermissionRequest permissions;
+    std::string user;
+    std::string owner;
+
+    ~EncryptRequest() {
+        Wipe(user);
+        Wipe(owner);
+    }
+    static void Wipe(std::string& text) { explicit_bzero(text.data(), text.size()); }
+};
+
+bool ParamsValid(const PdfSourceDesc* source, const char* outputPath,
+                 const PdfEncryptParams* params) {
+    if (!source || !source->path || !outputPath || !*outputPath || !params) return false;
+    if (!params->userPassword || !params->ownerPassword) return false;
+    if (params->method < kMethodRc4Bits40 || params->method > kMethodAesBits128) return false;
+    return params->printLevel >= kPrintNone && params->printLevel <= kPrintLowRes;
+}
+
+// Revisions 2 to 4 take passwords in PDFDocEncoding; a password with a
+// character it cannot hold goes as its UTF-8 bytes.
+void ToHandlerEncoding(const char* utf8, std::string& out) {
+    std::string input(utf8);
+    if (!QUtil::utf8_to_pdf_doc(input, out)) out = input;
+    EncryptRequest::Wipe(input);
+}
+
+void ReadRequest(const PdfEncryptParams& params, EncryptRequest& request) {
+    PermissionRequest& p = request.permissions;
+    p.method = static_cast<int>(params.method);
+    p.printLevel = static_cast<int>(params.printLevel);
+    p.copy = params.permissions[kPdfPermitCopy] != 0;
+    p.modify = params.permissions[kPdfPermitModify] != 0;
+    p.annotate = params.permissions[kPdfPermitAnnotate] != 0;
+    p.fillForms = params.permissions[kPdfPermitFillForms] != 0;
+    p.accessibility = params.permissions[kPdfPermitAccessibility] != 0;
+    p.assemble = params.permissions[kPdfPermitAssemble] != 0;
+    ToHandlerEncoding(params.userPassword, request.user);
+    ToHandlerEncoding(params.ownerPassword, request.owner);
+}
+
+int OpenSource(const char* path, QPDF& pdf) {
+    switch (CheckPdfHeader(path)) {
+    case HeaderState::kUnreadable:
+        return kPdfErrSourceMissing;
+    case HeaderState::kNotPdf:
+        return kPdfErrDamaged;
+    case HeaderState::kPdf:
+        break;
+    }
+    try {
+        pdf.setSuppressWarnings(true);
+        OpenPdfDocument(pdf, path);
+    } catch (const QPDFExc& error) {
+        bool encrypted = error.getErrorCode() == qpdf_e_password ||
+                         error.getErrorCode() == qpdf_e_unsupported;
+        return encrypted ? kPdfErrEncryptedSource : kPdfErrDamaged;
+    } catch (const QPDFSystemError&) {
+        return kPdfErrSourceMissing;
+    }
+    return pdf.isEncrypted() ? kPdfErrEncryptedSource : kPdfEncryptOk;
+}
+
+// Streams are copied as they are: no decoding, no recompression.
+void WriteEncrypted(QPDF& source, EncryptionTemplate& encryption, AtomicOutputFile& output,
+                    const std::shared_ptr<ProgressRelay>& relay) {
+    QPDFWriter writer(source);
+    writer.setOutputPipeline(&output.pipeline());
+    writer.setDecodeLevel(qpdf_dl_none);
+    writer.setCompressStreams(false);
+    writer.copyEncryptionParameters(encryption.document());
+    writer.registerProgressReporter(relay);
+    writer.write();
+}
+
+int WriteAndCommit(QPDF& source, const EncryptRequest& request, const char* outputPath,
+                   void* context, PdfProgressCallback progress) {
+    const PermissionRequest& permissions = request.permissions;
+    EncryptionTemplate encryption(SchemeForMethod(permissions.method), PermissionBits(permissions),
+                                  request.user, request.owner);
+    AtomicOutputFile output(outputPath);
+    if (!output.Open()) return kPdfErrWrite;
+    auto relay = std::make_shared<ProgressRelay>(progress, context,
+                                                 [&output] { return output.pipeline().failed(); });
+    try {
+        WriteEncrypted(source, encryption, output, relay);
+    } catch (const ProgressRelay::AbortRequested&) {
+        return kPdfErrAborted;
+    } catch (const ProgressRelay::OutputFailed&) {
+        return kPdfErrWrite;
+    }
+    if (!output.Close()) return kPdfErrWrite;
+    if (!relay->ReportComplete()) return kPdfErrAborted;
+    return output.Commit() ? kPdfEncryptOk : kPdfErrWrite;
+}
+
+}  // namespace
+
+int EncryptPdf(const PdfSourceDesc* source, const char* outputPath, const PdfEncryptParams* params,
+               void* context, PdfProgressCallback progress) {
+    if (!ParamsValid(source, outputPath, params)) return kPdfErrBadParams;
+    if (!*params->userPassword && !*params->ownerPassword) return kPdfErrNoPassword;
+    try {
+        QPDF pdf;
+        int opened = OpenSource(source->path, pdf);
+        if (opened != kPdfEncryptOk) return opened;
+        EncryptRequest request;
+        ReadRequest(*params, request);
+        return WriteAndCommit(pdf, request, outputPath, context, progress);
+    } catch (const std::bad_alloc&) {
+        return kPdfErrInternal;
+    } catch (const std::exception&) {
+        // Damage that only shows when an object is read while writing.
+        return kPdfErrDamaged;
+    } catch (...) {
+        return kPdfErrInternal;
+    }
+}
+
+}  // namespace pdfms

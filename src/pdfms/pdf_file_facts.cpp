@@ -1,0 +1,106 @@
+#include "pdfms/pdf_file_facts.h"
+
+#include <cstdio>
+#include <cstring>
+#include <exception>
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFExc.hh>
+
+#include "pdfms/pdf_input.h"
+
+namespace pdfms {
+namespace {
+
+constexpr size_t kHeaderWindow = 1024;
+constexpr long long kMaxPlausiblePages = 10 * 1000 * 1000;
+constexpr int kMaxTreeDepth = 64;
+
+// Whether following the first kids from the root reaches a page, so the
+// tree's count is backed by a tree that holds pages at all.
+bool FirstLeafIsPage(QPDFObjectHandle node) {
+    for (int depth = 0; depth < kMaxTreeDepth; ++depth) {
+        if (!node.isDictionary()) return false;
+        QPDFObjectHandle kids = node.getKey("/Kids");
+        if (!kids.isArray()) return node.getKey("/Type").isNameAndEquals("/Page");
+        if (kids.getArrayNItems() == 0) return false;
+        node = kids.getArrayItem(0);
+    }
+    return false;
+}
+
+// The page tree's own count, as other readers take it, when it is
+// plausible; otherwise every page object is read, which costs about 10 us a
+// page and more to free again.
+int CountPages(QPDF& pdf) {
+    QPDFObjectHandle root = pdf.getRoot().getKey("/Pages");
+    QPDFObjectHandle count = root.isDictionary() ? root.getKey("/Count") : QPDFObjectHandle();
+    if (count.isInteger() && root.getKey("/Kids").isArray()) {
+        long long pages = count.getIntValue();
+        bool empty = root.getKey("/Kids").getArrayNItems() == 0;
+        if (pages == 0 && empty) return 0;
+        if (pages > 0 && pages <= kMaxPlausiblePages && FirstLeafIsPage(root)) {
+            return static_cast<int>(pages);
+        }
+    }
+    return static_cast<int>(pdf.getAllPages().size());
+}
+
+void ReadOpenedFile(QPDF& pdf, PdfFileFacts& facts) {
+    facts.encrypted = pdf.isEncrypted();
+    facts.pageCount = CountPages(pdf);
+    if (facts.encrypted) {
+        facts.check = kPdfCheckEncrypted;
+    } else {
+        facts.check = pdf.anyWarnings() ? kPdfCheckRepaired : kPdfCheckOk;
+    }
+}
+
+void ClassifyOpenError(const QPDFExc& error, PdfFileFacts& facts) {
+    switch (error.getErrorCode()) {
+    case qpdf_e_password:
+        facts.encrypted = true;
+        facts.check = kPdfCheckEncrypted;
+        break;
+    case qpdf_e_unsupported:
+        // Raised at open only for encryption qpdf cannot handle.
+        facts.encrypted = true;
+        facts.check = kPdfCheckUnsupported;
+        break;
+    default:
+        facts.check = kPdfCheckDamaged;
+        break;
+    }
+    facts.pageCount = -1;
+}
+
+}  // namespace
+
+HeaderState CheckPdfHeader(const char* path) {
+    FILE* file = std::fopen(path, "rb");
+    if (!file) return HeaderState::kUnreadable;
+    char head[kHeaderWindow];
+    size_t got = std::fread(head, 1, sizeof head, file);
+    std::fclose(file);
+    static const char kMagic[] = "%PDF-";
+    bool found = memmem(head, got, kMagic, sizeof kMagic - 1) != nullptr;
+    return found ? HeaderState::kPdf : HeaderState::kNotPdf;
+}
+
+PdfFileFacts ReadPdfFileFacts(const char* path) {
+    PdfFileFacts facts;
+    if (CheckPdfHeader(path) != HeaderState::kPdf) return facts;
+    try {
+        QPDF pdf;
+        pdf.setSuppressWarnings(true);
+        OpenPdfDocument(pdf, path);
+        ReadOpenedFile(pdf, facts);
+    } catch (const QPDFExc& error) {
+        ClassifyOpenError(error, facts);
+    } catch (...) {
+        facts = PdfFileFacts();
+    }
+    return facts;
+}
+
+}  // namespace pdfms

@@ -1,0 +1,167 @@
+// How EncryptPdfFile treats the output file and the progress callback: the
+// output appears only complete, an abort or a failed write leaves neither a
+// partial file nor a temporary one, and an earlier output is kept until a
+// complete new one replaces it.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/engine_test_support.h"
+#include "engine/external_reader.h"
+#include "support/pdf_fixtures.h"
+
+namespace {
+
+using enginetest::Encrypt;
+using enginetest::ListFolder;
+using enginetest::MakeParams;
+using enginetest::ReadBytes;
+
+const std::string kUser = "user-secret";
+const std::string kOwner = "owner-secret";
+const std::string kEarlierOutput = "an earlier run's output\n";
+// The test folder's whole content once a call has ended, hidden files included.
+const std::vector<std::string> kSourceAndOutput = {"book.pdf", "book_encryption.pdf"};
+
+// Records every progress call and answers -2 from the call numbered abortAt.
+struct ProgressLog {
+    int abortAt = -1;
+    std::vector<std::pair<int, int>> calls;
+
+    static int Callback(void* context, int done, int total, int) {
+        auto* log = static_cast<ProgressLog*>(context);
+        log->calls.emplace_back(done, total);
+        return static_cast<int>(log->calls.size()) - 1 == log->abortAt ? -2 : 0;
+    }
+};
+
+class OutputFile : public ::testing::Test {
+protected:
+    fixtures::TempDir dir_;
+    std::string source_ = dir_.File("book.pdf");
+    std::string output_ = dir_.File("book_encryption.pdf");
+    enginetest::Service service_ = enginetest::MakeService();
+    PdfEncryptParams params_ = MakeParams(2, kUser, kOwner);
+
+    void SetUp() override { fixtures::WritePlainPdf(source_, 300); }
+
+    int EncryptWith(ProgressLog& log) {
+        return Encrypt(*service_, source_, output_, params_, &log, &ProgressLog::Callback);
+    }
+};
+
+TEST_F(OutputFile, ProgressRisesToTotalAndTheOutputIsReadable) {
+    ProgressLog log;
+    ASSERT_EQ(EncryptWith(log), 0);
+
+    ASSERT_GE(log.calls.size(), 2u);
+    int previous = -1;
+    for (const auto& [done, total] : log.calls) {
+        EXPECT_GT(total, 0);
+        EXPECT_LE(done, total);
+        EXPECT_GT(done, previous);
+        previous = done;
+    }
+    EXPECT_EQ(log.calls.back().first, log.calls.back().second);
+    EXPECT_EQ(reader::QpdfCheck(output_, kUser), 0);
+    EXPECT_EQ(ListFolder(dir_.path()), kSourceAndOutput);
+}
+
+TEST_F(OutputFile, CompleteOutputGetsTheUsualFileMode) {
+    ASSERT_EQ(Encrypt(*service_, source_, output_, params_), 0);
+    mode_t mask = umask(0);
+    umask(mask);
+    struct stat info;
+    ASSERT_EQ(stat(output_.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
+}
+
+TEST_F(OutputFile, ReplacesAnEarlierOutputOnlyWhenComplete) {
+    fixtures::WriteTextFile(output_, kEarlierOutput);
+    ASSERT_EQ(Encrypt(*service_, source_, output_, params_), 0);
+    EXPECT_EQ(reader::QpdfCheck(output_, kUser), 0);
+    EXPECT_EQ(ListFolder(dir_.path()), kSourceAndOutput);
+}
+
+// Abort at the first call, in the middle, and at the final done == total.
+class AbortedOutput : public OutputFile, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AbortedOutput, AbortLeavesNoTemporaryAndKeepsTheEarlierOutput) {
+    fixtures::WriteTextFile(output_, kEarlierOutput);
+    ProgressLog probe;
+    ASSERT_EQ(EncryptWith(probe), 0);
+    int calls = static_cast<int>(probe.calls.size());
+    fixtures::WriteTextFile(output_, kEarlierOutput);
+
+    ProgressLog log;
+    int abortAt = GetParam() >= 0 ? GetParam() * (calls - 1) / 2 : calls - 1;
+    log.abortAt = abortAt;
+    EXPECT_EQ(EncryptWith(log), kPdfErrAborted);
+    EXPECT_EQ(static_cast<int>(log.calls.size()), abortAt + 1) << "no call after the abort";
+    EXPECT_EQ(ReadBytes(output_), kEarlierOutput);
+    EXPECT_EQ(ListFolder(dir_.path()), kSourceAndOutput);
+}
+
+// 0: first call; 1: the middle call; -1: the last call.
+INSTANTIATE_TEST_SUITE_P(Points, AbortedOutput, ::testing::Values(0, 1, -1),
+                         [](const auto& info) {
+                             return std::string(info.param == 0   ? "AtFirstCall"
+                                                : info.param == 1 ? "MidWay"
+                                                                  : "AtCompletion");
+                         });
+
+TEST_F(OutputFile, MissingOutputFolderFailsAndCreatesNothing) {
+    std::string missing = dir_.File("gone") + "/book_encryption.pdf";
+    ProgressLog log;
+    EXPECT_EQ(Encrypt(*service_, source_, missing, params_, &log, &ProgressLog::Callback),
+              kPdfErrWrite);
+    EXPECT_EQ(ListFolder(dir_.path()), std::vector<std::string>{"book.pdf"});
+}
+
+TEST_F(OutputFile, OutputPathThatIsAFolderFailsAndLeavesNoTemporary) {
+    std::filesystem::create_directory(output_);
+    EXPECT_EQ(Encrypt(*service_, source_, output_, params_), kPdfErrWrite);
+    EXPECT_TRUE(std::filesystem::is_directory(output_));
+    EXPECT_EQ(ListFolder(dir_.path()), kSourceAndOutput);
+}
+
+// A disk that fills up: the file size limit makes write() fail part way.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit limited = previous_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, previousHandler_);
+    }
+
+private:
+    rlimit previous_{};
+    void (*previousHandler_)(int);
+};
+
+TEST_F(OutputFile, FailedWriteLeavesNothingAndKeepsTheEarlierOutput) {
+    fixtures::WriteTextFile(output_, kEarlierOutput);
+    ASSERT_GT(std::filesystem::file_size(source_), 64u * 1024);
+    int result;
+    {
+        FileSizeLimit limit(64 * 1024);
+        result = Encrypt(*service_, source_, output_, params_);
+    }
+    EXPECT_EQ(result, kPdfErrWrite);
+    EXPECT_EQ(ReadBytes(output_), kEarlierOutput);
+    EXPECT_EQ(ListFolder(dir_.path()), kSourceAndOutput);
+}
+
+}  // namespace

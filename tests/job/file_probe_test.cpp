@@ -1,0 +1,109 @@
+// The file probe on real files through the real engine.
+#include "job/file_probe.h"
+
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "app/product.h"
+#include "app/product_hooks.h"
+#include "job_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+enum RowField { kPath, kName, kSize, kFolder, kPages, kStatus };
+
+struct ProbeCase {
+    std::string name;
+    std::function<void(const std::string& path)> make;
+    std::string status;
+    std::string pages;
+};
+
+void PrintTo(const ProbeCase& c, std::ostream* os) { *os << c.name; }
+
+class FileProbeTest : public jobtest::JobTest, public ::testing::WithParamInterface<ProbeCase> {
+protected:
+    fixtures::TempDir dir_;
+};
+
+TEST_P(FileProbeTest, RowDescribesTheFile) {
+    const ProbeCase& c = GetParam();
+    const std::string path = dir_.File("in/doc.pdf");
+    fs::create_directories(dir_.File("in"));
+    c.make(path);
+
+    const wxArrayString row = VERANTH_FileFilter(wxString::FromUTF8(path));
+
+    ASSERT_EQ(row.size(), 6u);
+    EXPECT_EQ(row[kPath], wxString::FromUTF8(path));
+    EXPECT_EQ(row[kName], "doc.pdf");
+    EXPECT_EQ(row[kSize], QKGetFormatSizeFromBytes(fs::file_size(path)));
+    EXPECT_EQ(row[kFolder], wxString::FromUTF8(dir_.File("in")));
+    EXPECT_EQ(row[kPages], c.pages);
+    EXPECT_EQ(row[kStatus], c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, FileProbeTest,
+    ::testing::Values(
+        ProbeCase{"OnePage", [](const std::string& p) { fixtures::WritePlainPdf(p, 1); }, "0", "1"},
+        ProbeCase{"ManyPages", [](const std::string& p) { fixtures::WritePlainPdf(p, 42); }, "0", "42"},
+        ProbeCase{"UserPassword", [](const std::string& p) { fixtures::WriteProtectedPdf(p, "u", "o"); }, "4",
+                  "unknown"},
+        ProbeCase{"OwnerPasswordOnly", [](const std::string& p) { fixtures::WriteProtectedPdf(p, "", "o"); }, "4",
+                  "unknown"},
+        ProbeCase{"TextNamedPdf", [](const std::string& p) { fixtures::WriteTextFile(p, "hello, not a pdf\n"); },
+                  "5", "unknown"},
+        ProbeCase{"ZeroBytes", [](const std::string& p) { fixtures::WriteTextFile(p, ""); }, "5", "unknown"}),
+    [](const ::testing::TestParamInfo<ProbeCase>& info) { return info.param.name; });
+
+class FileProbeRowTest : public jobtest::JobTest {
+protected:
+    fixtures::TempDir dir_;
+};
+
+TEST_F(FileProbeRowTest, PathWithoutSlashIsItsOwnNameWithAnEmptyFolder) {
+    fixtures::WritePlainPdf(dir_.File("a.pdf"), 2);
+    char previous[PATH_MAX];
+    ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
+    ASSERT_EQ(chdir(dir_.path().c_str()), 0);
+
+    const wxArrayString row = VERANTH_FileFilter("a.pdf");
+
+    ASSERT_EQ(chdir(previous), 0);
+    ASSERT_EQ(row.size(), 6u);
+    EXPECT_EQ(row[kName], "a.pdf");
+    EXPECT_EQ(row[kFolder], "");
+    EXPECT_EQ(row[kPages], "2");
+    EXPECT_EQ(row[kStatus], "0");
+}
+
+TEST_F(FileProbeRowTest, WithoutAnEngineTheFileIsRefused) {
+    fixtures::WriteTextFile(dir_.File("a.pdf"), "12345");
+
+    const wxArrayString row = ProbePdfFile(wxString::FromUTF8(dir_.File("a.pdf")), nullptr);
+
+    ASSERT_EQ(row.size(), 6u);
+    EXPECT_EQ(row[kSize], "5.0B");
+    EXPECT_EQ(row[kPages], "unknown");
+    EXPECT_EQ(row[kStatus], "5");
+}
+
+TEST_F(FileProbeRowTest, FileFilterAsksTheInstalledProbe) {
+    fixtures::WritePlainPdf(dir_.File("a.pdf"), 3);
+    _FileFilter = VERANTH_FileFilter;
+
+    const wxArrayString row = FileFilter(wxString::FromUTF8(dir_.File("a.pdf")));
+
+    ASSERT_EQ(row.size(), 6u);
+    EXPECT_EQ(row[kPages], "3");
+    EXPECT_EQ(row[kStatus], "0");
+}
+
+}  // namespace

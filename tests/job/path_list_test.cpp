@@ -1,0 +1,188 @@
+// Path lists from arrays, folder scans and the add-files dialog.
+#include "job/path_list.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+#include <wx/filedlg.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
+#include <wx/tokenzr.h>
+
+#include "app/product.h"
+#include "job_test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Answers every modal dialog at once and remembers what was shown.
+class DialogRecorder : public wxModalDialogHook {
+public:
+    struct Shown {
+        std::string kind;
+        wxString message;
+        wxString caption;
+        long style = 0;
+        wxString directory;
+        wxString wildcard;
+    };
+
+    explicit DialogRecorder(int answer) : answer_(answer) { Register(); }
+    ~DialogRecorder() override { Unregister(); }
+
+    std::vector<Shown> shown;
+
+protected:
+    int Enter(wxDialog* dialog) override {
+        Shown s;
+        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
+            s.kind = "message";
+            s.message = box->GetMessage();
+            s.caption = box->GetTitle();
+            s.style = box->GetMessageDialogStyle();
+        } else if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
+            s.kind = "files";
+            s.message = files->GetMessage();
+            s.style = files->GetWindowStyle();
+            s.directory = files->GetDirectory();
+            s.wildcard = files->GetWildcard();
+        }
+        shown.push_back(s);
+        return answer_;
+    }
+    void Exit(wxDialog*) override {}
+
+private:
+    int answer_;
+};
+
+wxArrayString Paths(std::initializer_list<const char*> paths) {
+    wxArrayString array;
+    for (const char* p : paths) array.Add(wxString::FromUTF8(p));
+    return array;
+}
+
+std::vector<std::string> Split(const wxString& seq) {
+    std::vector<std::string> parts;
+    for (const wxString& part : wxSplit(seq, '|', '\0')) parts.push_back(part.utf8_string());
+    return parts;
+}
+
+using PathListTest = jobtest::JobTest;
+
+TEST_F(PathListTest, AppendAddsEachPathWithItsSeparatorInOrder) {
+    wxString seq = "/kept.pdf|";
+
+    AppendFilePathSeq(Paths({"/a/b.pdf", "/c d/e\\f.pdf", "/bad|name.pdf", "/g.pdf"}), seq);
+
+    // A backslash is a file-name character here; a "|" cannot travel in a list.
+    EXPECT_EQ(seq, "/kept.pdf|/a/b.pdf|/c d/e\\f.pdf|/g.pdf|");
+}
+
+TEST_F(PathListTest, FolderScanTakesTheFolderOwnVisibleMatchingFiles) {
+    fixtures::TempDir dir;
+    for (const char* name : {"a.pdf", "B.PDF", ".hidden.pdf", "note.txt", "odd|name.pdf"})
+        fixtures::WriteTextFile(dir.File(name), "x");
+    fs::create_directory(dir.File("sub"));
+    fixtures::WriteTextFile(dir.File("sub/c.pdf"), "x");
+    wxString seq = "/kept.pdf|";
+
+    const int count = CreateFilePathSeqFromFolder(Paths({"*.pdf"}), wxString::FromUTF8(dir.path()), seq);
+
+    EXPECT_EQ(count, 2);
+    std::vector<std::string> parts = Split(seq);
+    ASSERT_EQ(parts.size(), 4u);
+    EXPECT_EQ(parts[0], "/kept.pdf");
+    EXPECT_EQ(parts[3], "") << "every path ends in a separator";
+    std::sort(parts.begin() + 1, parts.begin() + 3);
+    EXPECT_EQ(parts[1], dir.File("B.PDF"));
+    EXPECT_EQ(parts[2], dir.File("a.pdf"));
+}
+
+TEST_F(PathListTest, FolderScanCountsAFileOncePerMatchingPattern) {
+    fixtures::TempDir dir;
+    fixtures::WriteTextFile(dir.File("a.pdf"), "x");
+    wxString seq;
+
+    EXPECT_EQ(CreateFilePathSeqFromFolder(Paths({"*.pdf", "*.pdf"}), wxString::FromUTF8(dir.path()), seq), 2);
+    EXPECT_EQ(seq, wxString::FromUTF8(dir.File("a.pdf") + "|" + dir.File("a.pdf") + "|"));
+}
+
+TEST_F(PathListTest, FolderScanWithoutMatchesLeavesTheListAlone) {
+    fixtures::TempDir dir;
+    fixtures::WriteTextFile(dir.File("note.txt"), "x");
+    wxString seq = "/kept.pdf|";
+
+    EXPECT_EQ(CreateFilePathSeqFromFolder(Paths({"*.pdf"}), wxString::FromUTF8(dir.path()), seq), 0);
+    EXPECT_EQ(seq, "/kept.pdf|");
+}
+
+struct ChoiceCase {
+    std::string name;
+    std::vector<const char*> chosen;
+    wxString expectedList;
+    std::vector<const char*> refused;  // named in message boxes, in order
+};
+
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
+
+class AcceptChosenFilesTest : public jobtest::JobTest, public ::testing::WithParamInterface<ChoiceCase> {};
+
+TEST_P(AcceptChosenFilesTest, RefusedFilesAreNamedAndLeftOut) {
+    const ChoiceCase& c = GetParam();
+    wxArrayString chosen;
+    for (const char* p : c.chosen) chosen.Add(wxString::FromUTF8(p));
+    DialogRecorder dialogs(wxID_OK);
+
+    EXPECT_EQ(AcceptChosenFiles(chosen), c.expectedList);
+
+    ASSERT_EQ(dialogs.shown.size(), c.refused.size());
+    for (size_t i = 0; i < c.refused.size(); ++i) {
+        EXPECT_EQ(dialogs.shown[i].kind, "message");
+        EXPECT_EQ(dialogs.shown[i].message, " Fail to open file  \n " + wxString::FromUTF8(c.refused[i]));
+        EXPECT_EQ(dialogs.shown[i].caption, GetDialogTitle());
+        EXPECT_EQ(dialogs.shown[i].style & (wxOK | wxCANCEL | wxYES_NO | wxICON_MASK), wxOK | wxICON_INFORMATION);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, AcceptChosenFilesTest,
+    ::testing::Values(ChoiceCase{"UpperCaseExtension", {"/d/REPORT.PDF"}, "/d/REPORT.PDF|", {}},
+                      ChoiceCase{"SecondOfThreeRefused",
+                                 {"/d/a.pdf", "/d/b.txt", "/d/c.pdf"},
+                                 "/d/a.pdf|/d/c.pdf|",
+                                 {"/d/b.txt"}},
+                      ChoiceCase{"NoExtension", {"/d.x/report"}, "", {"/d.x/report"}},
+                      ChoiceCase{"BackslashKeptInMessageAndList",
+                                 {"/d\\x.txt", "/d\\y.pdf"},
+                                 "/d\\y.pdf|",
+                                 {"/d\\x.txt"}},
+                      ChoiceCase{"SeparatorInPath", {"/d/a|b.pdf", "/d/c.pdf"}, "/d/c.pdf|", {"/d/a|b.pdf"}}),
+    [](const ::testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; });
+
+TEST_F(PathListTest, DialogAsksForExistingFilesOfTheProductType) {
+    DialogRecorder dialogs(wxID_CANCEL);
+
+    EXPECT_EQ(AddFileDialog("/tmp"), "");
+
+    ASSERT_EQ(dialogs.shown.size(), 1u) << "a cancelled dialog shows no message";
+    const DialogRecorder::Shown& d = dialogs.shown[0];
+    EXPECT_EQ(d.kind, "files");
+    EXPECT_EQ(d.message, "Select One or More Files");
+    EXPECT_EQ(d.directory, "/tmp");
+    EXPECT_EQ(d.wildcard, "PDF files(*.pdf)|*.pdf;");
+    // The window name is not checked: GTK's native dialog keeps a name of its own.
+    const long wanted = wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE;
+    EXPECT_EQ(d.style & wanted, wanted);
+}
+
+TEST_F(PathListTest, DialogClosedWithOkButNoFileGivesTheEmptyList) {
+    DialogRecorder dialogs(wxID_OK);
+
+    EXPECT_EQ(AddFileDialog("/tmp"), "");
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+}
+
+}  // namespace
