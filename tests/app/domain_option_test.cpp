@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <vector>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -101,6 +103,7 @@ TEST(CompareVersionTest, ComparesDottedPartsAsNumbers) {
 // Answers every connection on 127.0.0.1 with one fixed HTTP response.
 class TinyHttpServer {
 public:
+    // An empty body makes a server that takes the request and never answers.
     explicit TinyHttpServer(std::string body) : body_(std::move(body)) {
         fd_ = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
@@ -117,6 +120,7 @@ public:
         shutdown(fd_, SHUT_RDWR);
         close(fd_);
         thread_.join();
+        for (int client : silent_) close(client);
     }
     int port() const { return port_; }
 
@@ -128,6 +132,10 @@ private:
             char request[4096];
             ssize_t got = recv(client, request, sizeof request, 0);
             (void)got;
+            if (body_.empty()) {
+                silent_.push_back(client);  // closed when the server goes
+                continue;
+            }
             std::string reply = "HTTP/1.0 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " +
                                 std::to_string(body_.size()) + "\r\n\r\n" + body_;
             ssize_t sent = send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
@@ -136,6 +144,7 @@ private:
         }
     }
     std::string body_;
+    std::vector<int> silent_;
     int fd_ = -1;
     int port_ = 0;
     std::thread thread_;
@@ -206,6 +215,16 @@ TEST_F(UpdateCheckTest, UnreachableServerAnswersEmpty) {
     ASSERT_TRUE(Check("http://127.0.0.1:" + std::to_string(UnusedPort()) + "/vantelix"));
     EXPECT_EQ(answers_, 1);
     EXPECT_TRUE(answer_.empty());
+}
+
+TEST_F(UpdateCheckTest, ServerThatNeverAnswersEndsInAnEmptyAnswer) {
+    TinyHttpServer server("");
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(Check("http://127.0.0.1:" + std::to_string(server.port()) + "/vantelix"));
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(answers_, 1);
+    EXPECT_TRUE(answer_.empty());
+    EXPECT_LT(waited, std::chrono::seconds(3 * DomainOption::kUpdateTimeoutSeconds));
 }
 
 TEST_F(UpdateCheckTest, AddressWithoutSchemeFetchesNothing) {
