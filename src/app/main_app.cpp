@@ -6,6 +6,19 @@
 #include "app/product.h"
 #include "window/main/main_frame.h"
 
+namespace {
+
+// A failed check of the program's own (a theme image missing, say) is
+// written to standard error; it must not stop the user with a debug box.
+void ReportAssertion(const wxString& file, int line, const wxString& func, const wxString& cond,
+                     const wxString& msg) {
+    std::fprintf(stderr, "%s:%d: %s: %s\n", static_cast<const char*>(file.utf8_str()), line,
+                 static_cast<const char*>(func.utf8_str()),
+                 static_cast<const char*>((msg.empty() ? cond : msg).utf8_str()));
+}
+
+}  // namespace
+
 MainApp::~MainApp() = default;
 
 bool CreateProductMainFrame() {
@@ -23,6 +36,7 @@ bool CreateProductMainFrame() {
 }
 
 bool MainApp::OnInit() {
+    wxSetAssertHandler(ReportAssertion);
     // A start-up that cannot show a window ends the program with a non-zero
     // status instead of running an event loop with nothing in it.
     return StartApplicationCore() && CreateProductMainFrame();
