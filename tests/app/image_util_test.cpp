@@ -1,6 +1,7 @@
 #include "app/image_util.h"
 
 #include <filesystem>
+#include <cstring>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -70,6 +71,10 @@ TEST_F(ImageUtilTest, PieceHoldsTheSourcePixelsOfItsRectangle) {
 TEST_F(ImageUtilTest, FullPieceEqualsTheSourceAndIsIndependent) {
     wxBitmap source = Gradient(8, 6);
     wxBitmap piece = ImageUtil::GetBackgroundImageFromPosition(source, 0, 0, 8, 6);
+    const wxImage before = source.ConvertToImage();
+    const wxImage cut = piece.ConvertToImage();
+    ASSERT_EQ(cut.GetSize(), before.GetSize());
+    EXPECT_EQ(0, memcmp(cut.GetData(), before.GetData(), 8 * 6 * 3)) << "the full piece differs from its source";
     {
         wxMemoryDC dc(piece);
         dc.SetBrush(*wxBLACK_BRUSH);

@@ -80,7 +80,7 @@ TEST_P(FjBitmapButtonMouse, ClicksOnlyWhenAPressOnItIsReleasedOnIt) {
     Send(c.sequence);
     // Processed at once: no pumping before counting.
     EXPECT_EQ(static_cast<int>(statesAtClick_.size()), c.clicks);
-    for (int state : statesAtClick_) EXPECT_EQ(state, FjBitmapButton::kStateUp) << "repainted before the owner runs";
+    for (int state : statesAtClick_) EXPECT_EQ(state, FjBitmapButton::kStateUp) << "released before the owner runs";
     EXPECT_EQ(button_->GetState(), c.state);
     EXPECT_EQ(Describe(Centre()), Describe(c.face));
 }

@@ -77,8 +77,13 @@ class VqGridCtrlClick : public VqGridTest, public ::testing::WithParamInterface<
 TEST_P(VqGridCtrlClick, TogglesTheClickedRowAndKeepsTheOthers) {
     const CtrlClickCase& c = GetParam();
     SelectRows(c.selected);
+    const int cursorRow = grid_->GetGridCursorRow();
+    ASSERT_NE(cursorRow, c.clicked);
     ClickRow(c.clicked, true);
     EXPECT_EQ(Sorted(grid_->GetSelectedRows()), c.expected);
+    // The grid's own Ctrl-click would also move the cursor: the toggle must
+    // be ours, with the click kept from the grid.
+    EXPECT_EQ(grid_->GetGridCursorRow(), cursorRow);
 }
 
 INSTANTIATE_TEST_SUITE_P(
