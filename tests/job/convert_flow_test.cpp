@@ -206,6 +206,24 @@ TEST_F(ConvertFlowTest, StopDuringTheLastFileAbortsItAndKeepsTheEarlierOutput) {
     EXPECT_EQ(jobtest::ReadFileBytes(Output("last_encryption.pdf")), earlier);
 }
 
+TEST_F(ConvertFlowTest, StopInMidRunAbortsTheFileAndMarksTheNextExistingFileStop) {
+    const std::string first = Pdf("in/first.pdf", 300);
+    const std::string third = Pdf("in/third.pdf");
+    AddItem(first);
+    AddItem(work_->File("in/missing.pdf"));
+    AddItem(third);
+    AddItem(Pdf("in/fourth.pdf"));
+    OnFirstProgressOf(0, [] { kConvertStatus.store(kConvertStopRequested); });
+
+    EXPECT_TRUE(ConvertFlow(&input_));
+
+    EXPECT_EQ(RunLog(), (std::vector<std::string>{"SEP", OutDirLine(), Converting(first), Fail(kPdfErrAborted),
+                                                  Fail(kFailSourceMissing), Converting(third)}));
+    EXPECT_EQ(Story(recorder_.Events()), (std::vector<std::string>{"disable-button", "start 0", "fail 0", "fail 1",
+                                                                   "stop 2", "enable-button"}));
+    EXPECT_TRUE(jobtest::FolderNames(outDir_).empty()) << "no output and no temporary file";
+}
+
 TEST_F(ConvertFlowTest, CloseInMidFileEndsTheRunWithoutAnotherWordToTheWindows) {
     const std::string first = Pdf("in/first.pdf", 300);
     AddItem(first);

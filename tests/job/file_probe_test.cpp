@@ -106,4 +106,63 @@ TEST_F(FileProbeRowTest, FileFilterAsksTheInstalledProbe) {
     EXPECT_EQ(row[kStatus], "0");
 }
 
+// An engine table with scripted answers, for the results real files never
+// give (a usable file that is also encrypted, codes outside 0 to 5).
+struct EngineScript {
+    int check;
+    int encrypted;
+    int pages;
+};
+EngineScript gScript{};
+std::string gCalls;
+
+int32_t ScriptedCheck(const char*) { gCalls += "check "; return gScript.check; }
+int32_t ScriptedEncrypted(const char*) { gCalls += "encrypted "; return gScript.encrypted; }
+int32_t ScriptedPages(const char*) { gCalls += "pages "; return gScript.pages; }
+
+struct ScriptedCase {
+    const char* name;
+    EngineScript script;
+    const char* status;
+    const char* pages;
+    const char* calls;
+};
+
+void PrintTo(const ScriptedCase& c, std::ostream* os) { *os << c.name; }
+
+class ScriptedProbeTest : public jobtest::JobTest, public ::testing::WithParamInterface<ScriptedCase> {
+protected:
+    fixtures::TempDir dir_;
+};
+
+TEST_P(ScriptedProbeTest, StatusAndPagesFollowTheEnginesAnswers) {
+    const ScriptedCase& c = GetParam();
+    gScript = c.script;
+    gCalls.clear();
+    PdfMSService service{};
+    service.CheckPdfFile = ScriptedCheck;
+    service.IsPdfEncrypted = ScriptedEncrypted;
+    service.GetPdfPageCount = ScriptedPages;
+    fixtures::WriteTextFile(dir_.File("a.pdf"), "12345");
+
+    const wxArrayString row = ProbePdfFile(wxString::FromUTF8(dir_.File("a.pdf")), &service);
+
+    ASSERT_EQ(row.size(), 6u);
+    EXPECT_EQ(row[kStatus], c.status);
+    EXPECT_EQ(row[kPages], c.pages);
+    EXPECT_EQ(row[kSize], "5.0B");
+    EXPECT_EQ(gCalls, c.calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, ScriptedProbeTest,
+    ::testing::Values(
+        ScriptedCase{"UsableButEncrypted", {0, 1, 5}, "4", "unknown", "check encrypted "},
+        ScriptedCase{"CodeAboveFive", {7, 0, 5}, "6", "unknown", "check encrypted "},
+        ScriptedCase{"NegativeCode", {-1, 0, 5}, "6", "unknown", "check encrypted "},
+        ScriptedCase{"RepairedWithoutPageCount", {2, 0, 0}, "2", "", "check encrypted pages "},
+        ScriptedCase{"Unsupported", {1, 0, 5}, "1", "unknown", "check encrypted "},
+        ScriptedCase{"Usable", {0, 0, 9}, "0", "9", "check encrypted pages "}),
+    [](const ::testing::TestParamInfo<ScriptedCase>& info) { return std::string(info.param.name); });
+
 }  // namespace
