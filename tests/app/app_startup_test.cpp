@@ -73,7 +73,7 @@ TEST(StartupTest, PreparesEverythingTheWindowsRelyOn) {
     StopApplicationCore();
     EXPECT_EQ(kConfig, nullptr);
     EXPECT_EQ(kOption, nullptr);
-    const std::string settings = apptest::ReadFile(userDir + "/VERANTH_KELD.cfg");
+    const std::string settings = fixtures::ReadFileBytes(userDir + "/VERANTH_KELD.cfg");
     EXPECT_NE(settings.find("<last-convert-dir>/from/here</last-convert-dir>"), std::string::npos) << settings;
     EXPECT_NE(settings.find("<last-output-dir>" + output + "</last-output-dir>"), std::string::npos);
 
@@ -110,7 +110,7 @@ RunResult RunProgram(const std::string& cwd, const std::string& program, const s
     int status = 0;
     waitpid(pid, &status, 0);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.errors = apptest::ReadFile(errFile);
+    result.errors = fixtures::ReadFileBytes(errFile);
     return result;
 }
 

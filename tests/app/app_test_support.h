@@ -1,23 +1,13 @@
-// Helpers shared by the application-core tests: a temporary per-user folder
-// and small file readers.
+// Helpers shared by the application-core tests: a temporary per-user folder.
 #ifndef TESTS_APP_APP_TEST_SUPPORT_H
 #define TESTS_APP_APP_TEST_SUPPORT_H
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "app/run_state.h"
 #include "support/pdf_fixtures.h"
 
 namespace apptest {
-
-inline std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Points kAppSupportDir at a fresh folder for the life of the object.
 class ScopedUserFolder {

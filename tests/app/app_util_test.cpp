@@ -36,7 +36,7 @@ public:
             guitest::Pump(1);
             std::this_thread::sleep_for(std::chrono::milliseconds(25));
         }
-        return apptest::ReadFile(dir_.File("record"));
+        return fixtures::ReadFileBytes(dir_.File("record"));
     }
 
 private:

@@ -25,7 +25,7 @@ protected:
 
 TEST_F(DomainConfigTest, FirstStartWritesTheTemplateAndStartsEmpty) {
     DomainConfig config(file_);
-    EXPECT_EQ(apptest::ReadFile(path_), kTemplate);
+    EXPECT_EQ(fixtures::ReadFileBytes(path_), kTemplate);
     EXPECT_TRUE(config.GetLastConvertDir().empty());
     EXPECT_TRUE(config.GetLastOutputDir().empty());
 }
@@ -34,7 +34,7 @@ TEST_F(DomainConfigTest, DamagedFilesAreReplacedByTheTemplate) {
     for (const char* damaged : {"not xml at all", "<setting><only/></setting>", "<?xml version=\"1.0\"?>", ""}) {
         fixtures::WriteTextFile(path_, damaged);
         DomainConfig config(file_);
-        EXPECT_EQ(apptest::ReadFile(path_), kTemplate) << damaged;
+        EXPECT_EQ(fixtures::ReadFileBytes(path_), kTemplate) << damaged;
         EXPECT_TRUE(config.GetLastOutputDir().empty());
     }
 }
@@ -47,7 +47,7 @@ TEST_F(DomainConfigTest, FoldersRoundTripThroughTheFile) {
         DomainConfig config(file_);
         config.SetLastConvertDir(added).SetLastOutputDir(wxString::FromUTF8(output));
     }
-    EXPECT_NE(apptest::ReadFile(path_).find("&amp;"), std::string::npos);
+    EXPECT_NE(fixtures::ReadFileBytes(path_).find("&amp;"), std::string::npos);
     DomainConfig again(file_);
     EXPECT_EQ(again.GetLastConvertDir(), added);
     EXPECT_EQ(again.GetLastOutputDir(), wxString::FromUTF8(output));

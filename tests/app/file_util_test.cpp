@@ -28,7 +28,7 @@ TEST(DailyLogTest, LinesHaveTheTimePrefixAndTheSeparatorHasNone) {
     FileUtil::WriteToLogFile("no line feed");
     const wxString path = FileUtil::GetLogFilePath();
     EXPECT_TRUE(std::regex_match(std::string(path.utf8_str()), std::regex(".*/Log/[0-9]{8}\\.log")));
-    const std::string text = apptest::ReadFile(std::string(path.utf8_str()));
+    const std::string text = fixtures::ReadFileBytes(std::string(path.utf8_str()));
     auto lines = Lines(text);
     ASSERT_EQ(lines.size(), 3u) << text;
     EXPECT_EQ(lines[0], "# " + std::string(45, '.'));
@@ -48,7 +48,7 @@ TEST(DailyLogTest, TwoThreadsWritingLoseNoLineAndSplitNone) {
     std::thread a(writer, 'a'), b(writer, 'b');
     a.join();
     b.join();
-    auto lines = Lines(apptest::ReadFile(std::string(FileUtil::GetLogFilePath().utf8_str())));
+    auto lines = Lines(fixtures::ReadFileBytes(std::string(FileUtil::GetLogFilePath().utf8_str())));
     ASSERT_EQ(lines.size(), 2u * perThread);
     for (const auto& line : lines) {
         ASSERT_EQ(line.size(), 11u + 300u);

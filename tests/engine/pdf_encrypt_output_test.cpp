@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/engine_test_support.h"
-#include "engine/external_reader.h"
+#include "support/external_reader.h"
 #include "support/pdf_fixtures.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <tuple>
 
 #include "engine/engine_test_support.h"
-#include "engine/external_reader.h"
+#include "support/external_reader.h"
 #include "support/pdf_fixtures.h"
 
 namespace {
@@ -206,9 +206,7 @@ TEST_P(Passwords, OutputOpensWithTheUserPasswordAndKnowsTheOwner) {
 
     EXPECT_EQ(reader::QpdfCheck(output_, passwords.user), 0);
     EXPECT_EQ(reader::PdfinfoWithUserPassword(output_, passwords.user), 0);
-    EXPECT_EQ(reader::Run("qpdf --show-npages --password=" + reader::Quote(passwords.user) + " " +
-                          reader::Quote(output_))
-                  .output,
+    EXPECT_EQ(reader::RunCommand({"qpdf", "--show-npages", "--password=" + passwords.user, output_}).output,
               "2\n");
     if (passwords.user.empty()) {
         EXPECT_EQ(reader::QpdfRequiresPassword(output_), 3);

@@ -14,6 +14,7 @@
 #include "app/run_state.h"
 #include "job/run_fail_codes.h"
 #include "job_test_support.h"
+#include "support/external_reader.h"
 
 namespace {
 
@@ -39,9 +40,9 @@ std::vector<std::string> Story(const std::vector<RecordedEvent>& events) {
 }
 
 int PageCount(const std::string& path, const std::string& password) {
-    std::string out;
-    if (jobtest::RunCommand({"qpdf", "--show-npages", "--password=" + password, path}, &out) != 0) return -1;
-    return std::stoi(out);
+    const reader::CommandResult pages = reader::RunCommand({"qpdf", "--show-npages", "--password=" + password, path});
+    if (pages.exitCode != 0) return -1;
+    return std::stoi(pages.output);
 }
 
 class ConvertFlowTest : public jobtest::JobTest {
@@ -163,9 +164,7 @@ TEST_F(ConvertFlowTest, EachFileIsLoggedReportedAndWrittenInOrder) {
         last = e.value;
     }
     EXPECT_EQ(PageCount(Output("first_encryption.pdf"), kUserPassword), 3);
-    EXPECT_EQ(jobtest::RunCommand({"qpdf", "--check", std::string("--password=") + kUserPassword,
-                                   Output("second_encryption.pdf")}),
-              0);
+    EXPECT_EQ(reader::QpdfCheck(Output("second_encryption.pdf"), kUserPassword), 0);
     const std::string log = LogText();
     EXPECT_EQ(log.find(kUserPassword), std::string::npos);
     EXPECT_EQ(log.find(kOwnerPassword), std::string::npos);
@@ -192,7 +191,7 @@ TEST_F(ConvertFlowTest, StopDuringTheLastFileAbortsItAndKeepsTheEarlierOutput) {
     AddItem(first);
     AddItem(last);
     fs::copy_file(Pdf("earlier.pdf", 2), Output("last_encryption.pdf"));
-    const std::string earlier = jobtest::ReadFileBytes(Output("last_encryption.pdf"));
+    const std::string earlier = fixtures::ReadFileBytes(Output("last_encryption.pdf"));
     OnFirstProgressOf(1, [] { kConvertStatus.store(kConvertStopRequested); });
 
     EXPECT_TRUE(ConvertFlow(&input_));
@@ -203,7 +202,7 @@ TEST_F(ConvertFlowTest, StopDuringTheLastFileAbortsItAndKeepsTheEarlierOutput) {
                                                                    "start 1", "fail 1", "enable-button"}));
     EXPECT_EQ(jobtest::FolderNames(outDir_),
               (std::vector<std::string>{"first_encryption.pdf", "last_encryption.pdf"}));
-    EXPECT_EQ(jobtest::ReadFileBytes(Output("last_encryption.pdf")), earlier);
+    EXPECT_EQ(fixtures::ReadFileBytes(Output("last_encryption.pdf")), earlier);
 }
 
 TEST_F(ConvertFlowTest, StopInMidRunAbortsTheFileAndMarksTheNextExistingFileStop) {
@@ -383,7 +382,7 @@ TEST_P(OutputCollisionTest, LaterRowFailsInsteadOfOverwriting) {
         paths.push_back(Pdf(c.sources[i], static_cast<int>(i) + 1));
         AddItem(paths.back());
     }
-    for (const auto& path : paths) before.push_back(jobtest::ReadFileBytes(path));
+    for (const auto& path : paths) before.push_back(fixtures::ReadFileBytes(path));
 
     EXPECT_TRUE(ConvertFlow(&input_));
 
@@ -400,7 +399,7 @@ TEST_P(OutputCollisionTest, LaterRowFailsInsteadOfOverwriting) {
     EXPECT_EQ(RunLog(), expectedLog);
     EXPECT_EQ(Story(recorder_.Events()), expectedStory);
     for (size_t i = 0; i < paths.size(); ++i) {
-        EXPECT_EQ(jobtest::ReadFileBytes(paths[i]), before[i]) << "source " << i << " untouched";
+        EXPECT_EQ(fixtures::ReadFileBytes(paths[i]), before[i]) << "source " << i << " untouched";
         if (c.expected[i] != 0) continue;
         const std::string name = fs::path(paths[i]).filename().string();
         const size_t dot = name.rfind('.');

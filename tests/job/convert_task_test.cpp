@@ -14,6 +14,7 @@
 #include "job/convert_flow.h"
 #include "job/task_thread.h"
 #include "job_test_support.h"
+#include "support/external_reader.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ TEST_F(ConvertTaskTest, WholeRunThroughTheTaskEndsWithTheEndEvent) {
     EXPECT_TRUE(jobtest::IsCell(events[events.size() - 3], kRenderFinished));
     EXPECT_EQ(events[events.size() - 2].type, wxEVT_ENABLE_BUTTON);
     EXPECT_EQ(events.back().type, wxEVT_ENABLE_CONVERT);
-    EXPECT_EQ(jobtest::RunCommand({"qpdf", "--check", "--password=u-secret", work_.File("a_encryption.pdf")}), 0);
+    EXPECT_EQ(reader::QpdfCheck(work_.File("a_encryption.pdf"), "u-secret"), 0);
 }
 
 }  // namespace

@@ -1,14 +1,9 @@
 #include "job_test_support.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <regex>
-#include <sstream>
 #include <thread>
 
 #include <wx/app.h>
@@ -17,6 +12,7 @@
 #include "app/product_hooks.h"
 #include "app/run_state.h"
 #include "job/convert_task.h"
+#include "support/external_reader.h"
 #include "support/gui_test.h"
 
 namespace jobtest {
@@ -118,54 +114,21 @@ std::string EncryptInfo::Get(const std::string& key) const {
 }
 
 EncryptInfo ReadEncryption(const std::string& path, const std::string& password) {
+    const reader::EncryptReport report = reader::ReadEncryptReport(path, password);
     EncryptInfo info;
-    std::string json;
-    std::vector<std::string> argv = {"qpdf", "--json", "--json-key=encrypt"};
-    if (!password.empty()) argv.push_back("--password=" + password);
-    argv.push_back(path);
-    if (RunCommand(argv, &json) != 0) return info;
-    info.opened = true;
-    // The encrypt object's keys are unique: a flat scan of "key": value is enough.
-    static const std::regex kField("\"([A-Za-z]+)\": (\"[^\"]*\"|[-0-9]+|true|false|null)");
-    for (std::sregex_iterator it(json.begin(), json.end(), kField), end; it != end; ++it) {
-        std::string value = (*it)[2];
-        if (!value.empty() && value.front() == '"') value = value.substr(1, value.size() - 2);
-        info.fields[(*it)[1]] = value;
-    }
+    info.opened = report.read;
+    if (!report.read) return info;
+    auto text = [](bool value) { return std::string(value ? "true" : "false"); };
+    info.fields["encrypted"] = text(report.encrypted);
+    info.fields["userpasswordmatched"] = text(report.userPasswordMatched);
+    info.fields["ownerpasswordmatched"] = text(report.ownerPasswordMatched);
+    info.fields["R"] = std::to_string(report.R);
+    info.fields["V"] = std::to_string(report.V);
+    info.fields["P"] = std::to_string(report.P);
+    info.fields["bits"] = std::to_string(report.bits);
+    info.fields["method"] = report.method;
+    for (const auto& [name, allowed] : report.capabilities) info.fields[name] = text(allowed);
     return info;
-}
-
-int RunCommand(const std::vector<std::string>& argv, std::string* output) {
-    std::vector<char*> args;  // built before fork: the child only execs
-    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
-    args.push_back(nullptr);
-    int pipeFds[2];
-    if (pipe(pipeFds) != 0) return -1;
-    pid_t pid = fork();
-    if (pid == 0) {
-        dup2(pipeFds[1], STDOUT_FILENO);
-        dup2(pipeFds[1], STDERR_FILENO);
-        close(pipeFds[0]);
-        close(pipeFds[1]);
-        execvp(args[0], args.data());
-        _exit(127);
-    }
-    close(pipeFds[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) text.append(buffer, n);
-    close(pipeFds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (output) *output = text;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string ReadFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
 }
 
 std::vector<std::string> FolderNames(const std::string& path) {

@@ -67,10 +67,6 @@ struct EncryptInfo {
 };
 EncryptInfo ReadEncryption(const std::string& path, const std::string& password);
 
-// Exit status of a command run without a shell (arguments as given).
-int RunCommand(const std::vector<std::string>& argv, std::string* output = nullptr);
-
-std::string ReadFileBytes(const std::string& path);
 // Names in a folder, hidden ones included, sorted.
 std::vector<std::string> FolderNames(const std::string& path);
 

@@ -1,8 +1,9 @@
-#include "engine/external_reader.h"
+#include "support/external_reader.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
-#include <cstdio>
 #include <functional>
 
 #include <qpdf/JSON.hh>
@@ -53,34 +54,36 @@ void ReadEncrypt(const JSON& encrypt, EncryptReport& report) {
 
 }  // namespace
 
-std::string Quote(const std::string& text) {
-    std::string quoted = "'";
-    for (char c : text) {
-        if (c == '\'') {
-            quoted += "'\\''";
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + "'";
-}
-
-CommandResult Run(const std::string& command) {
+CommandResult RunCommand(const std::vector<std::string>& argv) {
     CommandResult result;
-    FILE* pipe = popen((command + " 2>/dev/null").c_str(), "r");
-    if (!pipe) return result;
+    std::vector<char*> args;  // built before fork: the child only execs
+    for (const auto& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0) return result;
+    pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipeFds[1], STDOUT_FILENO);
+        int devNull = open("/dev/null", O_WRONLY);
+        if (devNull >= 0) dup2(devNull, STDERR_FILENO);
+        close(pipeFds[0]);
+        close(pipeFds[1]);
+        execvp(args[0], args.data());
+        _exit(127);
+    }
+    close(pipeFds[1]);
     char buffer[4096];
-    size_t got;
-    while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, got);
-    int status = pclose(pipe);
+    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;) result.output.append(buffer, n);
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
     result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
 }
 
 EncryptReport ReadEncryptReport(const std::string& path, const std::string& password) {
     EncryptReport report;
-    CommandResult json = Run("qpdf --json --json-key=encrypt --password=" + Quote(password) + " " +
-                             Quote(path));
+    CommandResult json = RunCommand({"qpdf", "--json", "--json-key=encrypt", "--password=" + password, path});
     if (json.output.empty()) return report;
     try {
         JSON root = JSON::parse(json.output);
@@ -97,15 +100,15 @@ EncryptReport ReadEncryptReport(const std::string& path, const std::string& pass
 }
 
 int QpdfCheck(const std::string& path, const std::string& password) {
-    return Run("qpdf --check --password=" + Quote(password) + " " + Quote(path)).exitCode;
+    return RunCommand({"qpdf", "--check", "--password=" + password, path}).exitCode;
 }
 
 int PdfinfoWithUserPassword(const std::string& path, const std::string& password) {
-    return Run("pdfinfo -upw " + Quote(password) + " " + Quote(path)).exitCode;
+    return RunCommand({"pdfinfo", "-upw", password, path}).exitCode;
 }
 
 int QpdfRequiresPassword(const std::string& path) {
-    return Run("qpdf --requires-password " + Quote(path)).exitCode;
+    return RunCommand({"qpdf", "--requires-password", path}).exitCode;
 }
 
 }  // namespace reader

@@ -1,11 +1,12 @@
 // Reads PDF files back with command-line tools we did not write: qpdf's
 // JSON report of the encryption, "qpdf --check" and pdfinfo.  The passwords
 // given here are the tests' throwaway fixtures.
-#ifndef TESTS_ENGINE_EXTERNAL_READER_H
-#define TESTS_ENGINE_EXTERNAL_READER_H
+#ifndef TESTS_SUPPORT_EXTERNAL_READER_H
+#define TESTS_SUPPORT_EXTERNAL_READER_H
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace reader {
 
@@ -14,8 +15,9 @@ struct CommandResult {
     std::string output;
 };
 
-CommandResult Run(const std::string& command);
-std::string Quote(const std::string& text);
+// Runs the program with exactly these arguments (no shell); the output is
+// what it wrote on standard output.
+CommandResult RunCommand(const std::vector<std::string>& argv);
 
 // "qpdf --json --json-key=encrypt --password=PW file".
 struct EncryptReport {
