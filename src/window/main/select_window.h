@@ -1,0 +1,57 @@
+// The base of the file list window (id 2007): a piece window holding the
+// file grid, one done flag per row, the two marks that follow the runs, and
+// the drawing of the status cells from a run's reports.  The product's list
+// derives from it and overrides the list operations.
+#ifndef WINDOW_MAIN_SELECT_WINDOW_H
+#define WINDOW_MAIN_SELECT_WINDOW_H
+
+#include <vector>
+
+#include <wx/arrstr.h>
+
+#include "app/app_events.h"
+#include "window/base/jx_piece_window.h"
+
+class VqGrid;
+
+class SelectWindow : public JxPieceWindow {
+public:
+    SelectWindow();
+    ~SelectWindow() override;
+
+    // The background comes first; the panel owns it even when creation fails.
+    bool Create(wxBitmap* background, wxWindow* parent, int id, const wxPoint& pos, const wxSize& size,
+                long style);
+
+    SelectWindow* SetDrawProgressColumn(int column);
+    int GetDrawProgressColumn() const { return m_drawProgressColumn; }
+    // The run-ended mark, set when a run has ended.
+    SelectWindow* SetTransform(bool mark);
+    bool GetTransform() const { return m_transform; }
+
+    // The list operations; placeholders here.
+    virtual void AddFiles(const wxString& pathList);
+    virtual int GetItemCount();
+    virtual int GetSelections(wxArrayInt& rows);
+    virtual wxString GetString(int row, int col);
+    virtual wxString GetMergeFileName();
+    // A run's reports: a row starts; a row's status cell changes.
+    virtual void OnChangeConvertingCellValue(wxCommandEvent& event);
+    virtual void OnRefreshCell(FjGridCellRenderCommandEvent& event);
+
+    VqGrid* GetGrid() const { return m_grid; }
+    const std::vector<int>& GetDoneFlags() const { return m_doneFlags; }
+
+protected:
+    VqGrid* m_grid = nullptr;
+    std::vector<int> m_doneFlags;
+    bool m_menuDisabled = false;
+    bool m_transform = false;
+    int m_drawProgressColumn = 0;
+
+private:
+    wxDECLARE_DYNAMIC_CLASS(SelectWindow);
+    wxDECLARE_EVENT_TABLE();
+};
+
+#endif

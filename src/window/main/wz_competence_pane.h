@@ -1,0 +1,68 @@
+// The encryption settings pane (id 2004): the password boxes and fields, the
+// method radios and the permission controls, kept in step with one settings
+// record under the pane's rules.  After every change it queues command 2036
+// to the file list.
+#ifndef WINDOW_MAIN_WZ_COMPETENCE_PANE_H
+#define WINDOW_MAIN_WZ_COMPETENCE_PANE_H
+
+#include <wx/panel.h>
+
+#include "job/convert_run_input.h"
+
+class WzCheckBox;
+class WzRadioButton;
+class WzRadioManager;
+class WzStaticText;
+class wxTextCtrl;
+
+class WzCompetencePane : public wxPanel {
+public:
+    WzCompetencePane();
+    // Owns `background` from here on, whatever Create returns.
+    WzCompetencePane(wxBitmap* background, wxWindow* parent, int id, const wxPoint& pos, const wxSize& size,
+                     long style);
+    ~WzCompetencePane() override;
+
+    bool Create(wxBitmap* background, wxWindow* parent, int id, const wxPoint& pos, const wxSize& size,
+                long style);
+
+    // Copies, read by the file list when a run starts.
+    PdfPermitInfoStruct GetPdfPermitInfo() const { return m_permitInfo; }
+    bool GetUserPasswordCheckBoxStatus() const { return m_userPasswordBoxStatus; }
+    bool GetOwnerPasswordCheckBoxStatus() const { return m_ownerPasswordBoxStatus; }
+
+    wxBitmap* GetBackground() const { return m_background; }
+    WzCompetencePane* SetBackground(wxBitmap* background);
+    WzCompetencePane* SetDefaultPdfPermitInfo();
+
+protected:
+    wxBitmap* m_background = nullptr;
+    WzCheckBox* m_userPasswordCheckBox = nullptr;
+    WzCheckBox* m_ownerPasswordCheckBox = nullptr;
+    wxTextCtrl* m_userPasswordTextCtrl = nullptr;
+    wxTextCtrl* m_ownerPasswordTextCtrl = nullptr;
+    WzStaticText* m_userPasswordNote = nullptr;
+    WzStaticText* m_ownerPasswordNote = nullptr;
+    WzRadioButton* m_radioButton128AES = nullptr;
+    WzRadioButton* m_radioButton128RC4 = nullptr;
+    WzRadioButton* m_radioButton40RC4 = nullptr;
+    WzRadioManager* m_encryptRadioManager = nullptr;
+    WzStaticText* m_note128AES = nullptr;
+    WzStaticText* m_note128RC4 = nullptr;
+    WzStaticText* m_note40RC4 = nullptr;
+    WzCheckBox* m_checkBoxPrint = nullptr;
+    WzCheckBox* m_checkBoxCopy = nullptr;
+    WzCheckBox* m_checkBoxModify = nullptr;
+    WzCheckBox* m_checkBoxAnnotation = nullptr;
+    WzCheckBox* m_checkBoxFormFill = nullptr;
+    WzCheckBox* m_checkBoxCopyAccessibility = nullptr;
+    WzCheckBox* m_checkBoxAssemble = nullptr;
+    WzRadioButton* m_radioButtonHighPrint = nullptr;
+    WzRadioButton* m_radioButtonLowPrint = nullptr;
+    WzRadioManager* m_printRadioManager = nullptr;
+    PdfPermitInfoStruct m_permitInfo;
+    bool m_userPasswordBoxStatus = false;
+    bool m_ownerPasswordBoxStatus = false;
+};
+
+#endif
