@@ -100,7 +100,12 @@ TEST(CompareVersionTest, ComparesDottedPartsAsNumbers) {
     }
 }
 
-// Answers every connection on 127.0.0.1 with one fixed HTTP response.
+// The update document's address for an option file whose fifth entry is
+// "http://127.0.0.1:<port>/vantelix".
+const char kUpdateDocumentPath[] = "/vantelix-update.xml";
+
+// Serves one fixed document on 127.0.0.1, at kUpdateDocumentPath only: any
+// other path is not found.
 class TinyHttpServer {
 public:
     // An empty body makes a server that takes the request and never answers.
@@ -131,13 +136,15 @@ private:
             if (client < 0) return;
             char request[4096];
             ssize_t got = recv(client, request, sizeof request, 0);
-            (void)got;
             if (body_.empty()) {
                 silent_.push_back(client);  // closed when the server goes
                 continue;
             }
-            std::string reply = "HTTP/1.0 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " +
-                                std::to_string(body_.size()) + "\r\n\r\n" + body_;
+            const std::string asked(request, got > 0 ? static_cast<size_t>(got) : 0);
+            const bool found = asked.rfind(std::string("GET ") + kUpdateDocumentPath + " ", 0) == 0;
+            std::string reply = found ? "HTTP/1.0 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " +
+                                            std::to_string(body_.size()) + "\r\n\r\n" + body_
+                                      : "HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n";
             ssize_t sent = send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
             (void)sent;
             close(client);
