@@ -27,10 +27,10 @@ wxSize MeasuredWithAMemoryDc(const wxString& text, const wxFont& font) {
 
 class WzStaticTextTest : public kittest::KitTest {
 protected:
-    WzStaticText* MakeNote(int backgroundHeight) {
+    WzStaticText* MakeNote(int backgroundHeight, int controlHeight = 0) {
         return new WzStaticText(frame_, wxID_ANY, "(Acrobat 7.X or above)", NoteFont(),
                                 SolidBitmap(200, backgroundHeight, kBackground), wxPoint(10, 10),
-                                wxSize(200, backgroundHeight), wxBORDER_NONE);
+                                wxSize(200, controlHeight ? controlHeight : backgroundHeight), wxBORDER_NONE);
     }
 
     wxBitmap Paint(WzStaticText* note) {
@@ -43,27 +43,32 @@ protected:
 
 struct PlacementCase {
     int backgroundHeight;
-    friend void PrintTo(const PlacementCase& c, std::ostream* os) { *os << "height " << c.backgroundHeight; }
+    int controlHeight;
+    friend void PrintTo(const PlacementCase& c, std::ostream* os) {
+        *os << "background " << c.backgroundHeight << ", control " << c.controlHeight;
+    }
 };
 
 class WzStaticTextPlacement : public WzStaticTextTest, public ::testing::WithParamInterface<PlacementCase> {};
 
 TEST_P(WzStaticTextPlacement, DrawsFourPixelsInAndCentredOnTheBackgroundsHeight) {
-    WzStaticText* note = MakeNote(GetParam().backgroundHeight);
+    WzStaticText* note = MakeNote(GetParam().backgroundHeight, GetParam().controlHeight);
     note->SetForegroundColourEx(kNoteColour);
     const wxBitmap drawn = Paint(note);
-    const wxBitmap expected = Render(note->GetSize(), kBackground, [&](wxDC& dc) {
+    const wxBitmap expected = Render(note->GetSize(), kUntouched, [&](wxDC& dc) {
+        dc.DrawBitmap(SolidBitmap(200, GetParam().backgroundHeight, kBackground), 0, 0);
         dc.SetFont(NoteFont());
         dc.SetTextForeground(kNoteColour);
         const int h = dc.GetTextExtent("(Acrobat 7.X or above)").y;
         dc.DrawText("(Acrobat 7.X or above)", 4, (GetParam().backgroundHeight - h) / 2);
     });
     EXPECT_EQ(DifferingPixels(drawn, expected, wxRect(drawn.GetSize())), 0);
-    EXPECT_FALSE(AllPixels(drawn, wxRect(drawn.GetSize()), kBackground));
+    EXPECT_FALSE(AllPixels(drawn, wxRect(0, 0, 200, GetParam().backgroundHeight), kBackground));
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, WzStaticTextPlacement,
-                         ::testing::Values(PlacementCase{22}, PlacementCase{30}, PlacementCase{17}));
+                         ::testing::Values(PlacementCase{22, 22}, PlacementCase{30, 30}, PlacementCase{17, 17},
+                                           PlacementCase{22, 40}));
 
 TEST_F(WzStaticTextTest, ATextFifteenHighOnABackgroundTwentyTwoHighStartsAtFourThree) {
     EXPECT_EQ(MakeNote(22)->TextOrigin(15), wxPoint(4, 3));
