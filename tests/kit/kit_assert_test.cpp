@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <wx/debug.h>
 
+#include "support/dialog_recorder.h"
 #include "support/gui_test.h"
 
 namespace {
@@ -23,9 +24,13 @@ TEST(KitAssert, AHoldingConditionReportsNothing) {
 }
 
 TEST(KitAssert, StaysSilentWithoutAnAssertionHandler) {
+    guitest::DialogRecorder dialogs;
+    testing::internal::CaptureStderr();  // where this program's log and reports go
     wxAssertHandler_t installed = wxSetAssertHandler(nullptr);
     const bool result = KitCheck(false, kSite, 12, "normal != NULL");
     wxSetAssertHandler(installed);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(dialogs.Dialogs().empty());
     EXPECT_FALSE(result);
 }
 
