@@ -3,10 +3,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
 #include <wx/filename.h>
+#include <wx/log.h>
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
@@ -23,19 +25,28 @@ const char kTemplate[] =
     "   <last-output-dir></last-output-dir>\n"
     "</setting>\n";
 
+// The toolkit's file classes report a file they cannot create through the
+// error log; the writer below bypasses them, so it reports in their words.
+bool ReportUncreatable(const wxString& path, int error) {
+    wxLogError("can't create file '%s' (error %d: %s)", path, error, wxSysErrorMsgStr(error));
+    return false;
+}
+
 // Writes the bytes to a temporary file beside the target and renames it
 // over the target only once they are safely on disk, so that a crash never
 // leaves a truncated settings file behind.
 bool ReplaceFileContents(const wxString& path, const void* data, size_t length) {
     std::string temp = (path + ".XXXXXX").utf8_string();
     int fd = mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return false;
+    if (fd < 0) return ReportUncreatable(path, errno);
     bool ok = ::write(fd, data, length) == static_cast<ssize_t>(length);
     ok = ::fsync(fd) == 0 && ok;
     ok = ::close(fd) == 0 && ok;
     if (ok) ok = std::rename(temp.c_str(), path.utf8_str()) == 0;
-    if (!ok) ::unlink(temp.c_str());
-    return ok;
+    if (ok) return true;
+    const int error = errno;
+    ::unlink(temp.c_str());
+    return ReportUncreatable(path, error);
 }
 
 wxXmlNode* NthChild(wxXmlDocument& document, int index) {

@@ -1,8 +1,11 @@
 #include "app/domain_config.h"
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/log.h>
 
 #include "app/product.h"
 #include "app_test_support.h"
@@ -93,11 +96,54 @@ TEST_F(DomainConfigTest, WritingLeavesNoTemporaryFileBehind) {
     EXPECT_EQ(entries, 1);
 }
 
-TEST(DomainConfigNoFolderTest, WithoutAPathNothingIsWritten) {
-    DomainConfig config(wxEmptyString);
-    config.SetLastOutputDir("/tmp");
-    EXPECT_TRUE(config.GetLastConvertDir().empty());
-    EXPECT_FALSE(config.WriteToFile());
+// Keeps what reaches the toolkit's error log while alive.
+class ErrorLog : public wxLog {
+public:
+    ErrorLog() : previous_(wxLog::SetActiveTarget(this)) {}
+    ~ErrorLog() override { wxLog::SetActiveTarget(previous_); }
+    bool Names(const std::string& text) const {
+        for (const wxString& error : errors_)
+            if (error.utf8_string().find(text) != std::string::npos) return true;
+        return false;
+    }
+
+protected:
+    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override {
+        if (level == wxLOG_Error) errors_.push_back(message);
+    }
+
+private:
+    wxLog* previous_;
+    std::vector<wxString> errors_;
+};
+
+// Without a per-user folder (none known, or one that vanished) no file can
+// be made: both folders start empty, even over folders read before, and
+// nothing is written anywhere.
+TEST(DomainConfigNoFolderTest, BothFoldersStartEmptyAndNothingIsWritten) {
+    fixtures::TempDir dir;
+    const std::string remembered = dir.File("remembered.cfg");
+    fixtures::WriteTextFile(remembered, "<setting><a>/added</a><b>" + dir.path() + "</b></setting>");
+    const std::string vanished = dir.File("vanished");
+    wxLogNull quiet;  // the report of the file that cannot be made is tested below
+    for (const wxString& file : {wxString(), wxString::FromUTF8(vanished + "/vantelix.cfg")}) {
+        DomainConfig config(wxString::FromUTF8(remembered));
+        ASSERT_FALSE(config.GetLastOutputDir().empty());
+        config.SetFile(file);
+        EXPECT_TRUE(config.GetLastConvertDir().empty()) << file;
+        EXPECT_TRUE(config.GetLastOutputDir().empty()) << file;
+        config.SetLastOutputDir(wxString::FromUTF8(dir.path()));
+        EXPECT_FALSE(config.WriteToFile()) << file;
+    }
+    EXPECT_FALSE(std::filesystem::exists(vanished));
+}
+
+TEST(DomainConfigNoFolderTest, AFileThatCannotBeCreatedIsReportedInTheErrorLog) {
+    fixtures::TempDir dir;
+    const std::string file = dir.File("vanished/vantelix.cfg");
+    ErrorLog log;
+    DomainConfig config(wxString::FromUTF8(file));
+    EXPECT_TRUE(log.Names(file));
 }
 
 }  // namespace
