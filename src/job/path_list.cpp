@@ -36,7 +36,16 @@ void ShowRefusal(const wxString& path) {
 
 }  // namespace
 
-void AppendFilePathSeq(const wxArrayString& paths, wxString& seq) { AppendTravellingPaths(paths, seq); }
+void AppendFilePathSeq(const wxArrayString& paths, wxString& seq) {
+    // A path that cannot travel is named, as the add-files dialog does, so
+    // that a dropped file never vanishes without a word.
+    for (const wxString& path : paths) {
+        if (CanTravel(path))
+            seq += ToSlashSeparators(path) + kSeparator;
+        else
+            ShowRefusal(path);
+    }
+}
 
 int CreateFilePathSeqFromFolder(const wxArrayString& patterns, const wxString& dir, wxString& seq) {
     int count = 0;

@@ -8,7 +8,8 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
-// Appends each path of the array, in order, to `seq`.
+// Appends each path of the array, in order, to `seq`; a path holding "|" is
+// named in a message box and left out.
 void AppendFilePathSeq(const wxArrayString& paths, wxString& seq);
 
 // Appends the folder's own files (not those of subfolders, not hidden ones)

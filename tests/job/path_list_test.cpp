@@ -12,6 +12,7 @@
 
 #include "app/product.h"
 #include "job_test_support.h"
+#include "support/dialog_recorder.h"
 
 namespace {
 
@@ -74,11 +75,18 @@ using PathListTest = jobtest::JobTest;
 
 TEST_F(PathListTest, AppendAddsEachPathWithItsSeparatorInOrder) {
     wxString seq = "/kept.pdf|";
+    guitest::DialogRecorder dialogs;
 
     AppendFilePathSeq(Paths({"/a/b.pdf", "/c d/e\\f.pdf", "/bad|name.pdf", "/g.pdf"}), seq);
 
-    // A backslash is a file-name character here; a "|" cannot travel in a list.
+    // A backslash is a file-name character here; a "|" cannot travel in a
+    // list, and the path left out is named as the add-files dialog names it.
     EXPECT_EQ(seq, "/kept.pdf|/a/b.pdf|/c d/e\\f.pdf|/g.pdf|");
+    ASSERT_EQ(dialogs.Messages(), std::vector<std::string>{" Fail to open file  \n /bad|name.pdf"});
+    const guitest::RecordedDialog& refusal = dialogs.Dialogs()[0];
+    EXPECT_EQ(refusal.caption, GetDialogTitle().utf8_string());
+    EXPECT_EQ(refusal.style & (wxOK | wxCANCEL | wxYES_NO | wxICON_MASK), wxOK | wxICON_INFORMATION);
+    EXPECT_FALSE(refusal.hasParent);
 }
 
 TEST_F(PathListTest, FolderScanTakesTheFolderOwnVisibleMatchingFiles) {
