@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 
+#include "app/run_state.h"
 #include "support/dialog_recorder.h"
+#include "support/gui_test.h"
 #include "support/pdf_fixtures.h"
 #include "window/base/jx_grid_cell_renderer.h"
 #include "window/base/vq_grid.h"
