@@ -20,6 +20,9 @@
 #include "window/base/vq_grid.h"
 #include "window/main/select_window_veranth.h"
 
+class StartWindow;
+class WzCompetencePane;
+
 namespace listtest {
 
 struct MenuItemRecord {
@@ -72,8 +75,11 @@ protected:
 
     std::unique_ptr<fixtures::TempDir> home_;
     std::unique_ptr<fixtures::TempDir> files_;
+    std::unique_ptr<fixtures::TempDir> output_;  // the remembered output folder
     wxFrame* frame_ = nullptr;
     TestList* list_ = nullptr;
+    WzCompetencePane* settings_ = nullptr;
+    StartWindow* start_ = nullptr;
 };
 
 std::string Utf8(const wxString& text);
