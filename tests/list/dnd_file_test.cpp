@@ -59,6 +59,8 @@ struct DropCase {
     bool refusedByName;  // the entry is named in a "Fail to open file" message
 };
 
+void PrintTo(const DropCase& c, std::ostream* out) { *out << c.name; }
+
 void MakeEmptyFolder(const std::string& p) { std::filesystem::create_directory(p); }
 void MakeText(const std::string& p) { fixtures::WriteTextFile(p, "text\n"); }
 void MakeTextInItsFolder(const std::string& p) {

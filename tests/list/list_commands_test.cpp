@@ -1,6 +1,8 @@
 // The commands on the rows: delete, clear and move with their confirmations
 // and refusals, the silence during a run, the keys, the context menu, the
 // selection commands and the settings-change refresh.
+#include <wx/textdlg.h>
+
 #include "app/app_events.h"
 #include "app/product.h"
 #include "app/run_state.h"
@@ -74,6 +76,8 @@ struct RefusalCase {
     int command;
     const char* message;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
 
 class RefusalTest : public CommandTest, public ::testing::WithParamInterface<RefusalCase> {};
 
@@ -241,6 +245,22 @@ TEST_F(CommandTest, ASettingsChangeClearsTheCellsAndFlagsOnlyOnceAfterARun) {
     Report(0, kRenderFinished);
     Command(kIdSettingChanged);
     EXPECT_EQ(Flags(), (std::vector<int>{1, 0})) << "a second change does nothing";
+}
+
+TEST_F(CommandTest, AClickInColumnZeroOfARowWithCodeOneAsksForItsOpenPassword) {
+    AppendRows({"a.pdf", "b.pdf"});
+    list_->GetGrid()->SetCellValue(1, kCode, "1");
+    guitest::DialogRecorder dialogs(wxID_OK);
+    dialogs.OnDialog([](wxDialog* dialog) {
+        if (auto* entry = dynamic_cast<wxTextEntryDialog*>(dialog)) entry->SetValue("typed");
+    });
+    for (int row : {0, 1}) {
+        wxGridEvent click(list_->GetGrid()->GetId(), wxEVT_GRID_CELL_LEFT_CLICK, list_->GetGrid(), row, 0);
+        list_->GetGrid()->GetEventHandler()->ProcessEvent(click);
+    }
+    ASSERT_EQ(dialogs.Dialogs().size(), 1u);
+    EXPECT_EQ(Cell(0, kPassword), "");
+    EXPECT_EQ(Cell(1, kPassword), "typed");
 }
 
 }  // namespace

@@ -20,6 +20,8 @@ struct RenderCase {
     int doneFlag;
 };
 
+void PrintTo(const RenderCase& c, std::ostream* out) { *out << c.name; }
+
 class RenderTableTest : public ListTest, public ::testing::WithParamInterface<RenderCase> {};
 
 TEST_P(RenderTableTest, AReportSetsExactlyWhatItsTypeSays) {

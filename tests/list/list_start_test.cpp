@@ -121,6 +121,8 @@ struct RefusalCase {
     bool tickUserBoxOnly = false;
 };
 
+void PrintTo(const RefusalCase& c, std::ostream* out) { *out << c.name; }
+
 class StartRefusalTest : public StartTest, public ::testing::WithParamInterface<RefusalCase> {};
 
 TEST_P(StartRefusalTest, ShowsItsMessageAndStartsNothing) {
