@@ -85,11 +85,15 @@ TEST_P(QkStaticLabelContent, ResizesToTheNewTextWithItsTopLeftCornerKept) {
     EXPECT_EQ(label->GetPosition(), kAt);
     EXPECT_EQ(label->GetSize(), MeasuredWithAMemoryDc(GetParam().text, LabelFont()));
     EXPECT_NE(label->GetSize().x, before.x);
+    // And it paints on the screen in its new size.
+    frame_->Show();
+    guitest::Pump();
+    frame_->Hide();
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, QkStaticLabelContent,
                          ::testing::Values(ContentCase{"Longer", "A much longer title than before"},
-                                           ContentCase{"Shorter", "T"}),
+                                           ContentCase{"Shorter", "T"}, ContentCase{"Empty", ""}),
                          [](const ::testing::TestParamInfo<ContentCase>& info) { return std::string(info.param.name); });
 
 TEST_F(QkStaticLabelTest, ANewFontResizesItToTheTextInThatFont) {

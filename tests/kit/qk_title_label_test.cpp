@@ -143,8 +143,11 @@ class DragByHandle : public DragTest, public ::testing::WithParamInterface<std::
 TEST_P(DragByHandle, MovesTheWindowByThePointersOffset) {
     const DragCase& c = std::get<1>(GetParam());
     Make(std::get<0>(GetParam()));
+    const wxPoint handleInWindow = target_.handle->GetPosition();
     EXPECT_EQ(Drag(wxPoint(4, 4), c.steps), c.moved);
     EXPECT_FALSE(target_.handle->HasCapture());
+    // A title label rides along with its window; only the window moves.
+    if (target_.handle != target_.moved) EXPECT_EQ(target_.handle->GetPosition(), handleInWindow);
 }
 
 INSTANTIATE_TEST_SUITE_P(
