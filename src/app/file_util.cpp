@@ -21,6 +21,11 @@ wxString ExtensionOf(const wxString& name) {
     return dot == wxNOT_FOUND ? name : name.Mid(dot + 1);
 }
 
+bool IsRegularFile(const wxString& path) {
+    struct stat info;
+    return ::stat(path.utf8_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 std::tm LocalNow() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -45,7 +50,9 @@ bool FileUtil::VqGetAllFiles(wxString folder, wxArrayString& files, const wxStri
     bool found = false;
     for (bool more = dir.GetFirst(&name, wxEmptyString, wxDIR_FILES); more; more = dir.GetNext(&name)) {
         found = true;
-        if (ExtensionOf(name).Lower() == wanted) files.Add(folder + "/" + name);
+        const wxString path = folder + "/" + name;
+        // FIFOs, devices and sockets are no documents, and opening one can block.
+        if (ExtensionOf(name).Lower() == wanted && IsRegularFile(path)) files.Add(path);
     }
     return found;
 }
@@ -57,12 +64,14 @@ bool FileUtil::IsFileOrDirExist(const wxString& path) {
 }
 
 std::int64_t FileUtil::GetFileSize(const wxString& path) {
-    FILE* file = std::fopen(path.utf8_str(), "rb");
-    if (!file) return -1;
-    std::int64_t size = -1;
-    if (fseeko(file, 0, SEEK_END) == 0) size = ftello(file);
-    std::fclose(file);
-    return size;
+    // Only a regular file has a length; opening a FIFO would wait for a writer.
+    if (!IsRegularFile(path)) return -1;
+    int fd = ::open(path.utf8_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat info;
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    ::close(fd);
+    return regular ? static_cast<std::int64_t>(info.st_size) : -1;
 }
 
 void FileUtil::Mkdir(const wxString& path, int mode) { ::mkdir(path.utf8_str(), mode); }

@@ -17,7 +17,8 @@ public:
     static bool VqGetAllFiles(wxString folder, wxArrayString& files, const wxString& pattern);
     static bool IsFileExist(const wxString& path);
     static bool IsFileOrDirExist(const wxString& path);
-    // The length in bytes, or -1 when the file cannot be opened for reading.
+    // The length in bytes, or -1 when the file cannot be opened for reading
+    // or is no regular file (never opened then: a FIFO would block).
     static std::int64_t GetFileSize(const wxString& path);
     static void Mkdir(const wxString& path, int mode);
     // Today's log file in the per-user "Log" folder, made when missing.

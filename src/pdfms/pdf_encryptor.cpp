@@ -65,8 +65,8 @@ void ReadRequest(const PdfEncryptParams& params, EncryptRequest& request) {
     ToHandlerEncoding(params.ownerPassword, request.owner);
 }
 
-int OpenSource(const char* path, QPDF& pdf) {
-    switch (CheckPdfHeader(path)) {
+int OpenSource(const char* path, SourceFile& file, QPDF& pdf) {
+    switch (OpenPdfSource(path, file)) {
     case HeaderState::kUnreadable:
         return kPdfErrSourceMissing;
     case HeaderState::kNotPdf:
@@ -76,7 +76,7 @@ int OpenSource(const char* path, QPDF& pdf) {
     }
     try {
         pdf.setSuppressWarnings(true);
-        OpenPdfDocument(pdf, path);
+        OpenPdfDocument(pdf, file);
     } catch (const QPDFExc& error) {
         bool encrypted = error.getErrorCode() == qpdf_e_password ||
                          error.getErrorCode() == qpdf_e_unsupported;
@@ -127,8 +127,9 @@ int EncryptPdf(const PdfSourceDesc* source, const char* outputPath, const PdfEnc
     if (!ParamsValid(source, outputPath, params)) return kPdfErrBadParams;
     if (!*params->userPassword && !*params->ownerPassword) return kPdfErrNoPassword;
     try {
+        SourceFile file;
         QPDF pdf;
-        int opened = OpenSource(source->path, pdf);
+        int opened = OpenSource(source->path, file, pdf);
         if (opened != kPdfEncryptOk) return opened;
         EncryptRequest request;
         ReadRequest(*params, request);

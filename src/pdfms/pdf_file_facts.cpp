@@ -1,5 +1,7 @@
 #include "pdfms/pdf_file_facts.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -76,24 +78,31 @@ void ClassifyOpenError(const QPDFExc& error, PdfFileFacts& facts) {
 
 }  // namespace
 
-HeaderState CheckPdfHeader(const char* path) {
-    FILE* file = std::fopen(path, "rb");
-    if (!file) return HeaderState::kUnreadable;
+HeaderState OpenPdfSource(const char* path, SourceFile& file) {
+    switch (file.Open(path)) {
+    case SourceFile::OpenResult::kMissing:
+        return HeaderState::kUnreadable;
+    case SourceFile::OpenResult::kNotRegular:
+        return HeaderState::kNotPdf;
+    case SourceFile::OpenResult::kOk:
+        break;
+    }
     char head[kHeaderWindow];
-    size_t got = std::fread(head, 1, sizeof head, file);
-    std::fclose(file);
+    ssize_t got = ::pread(file.fd(), head, sizeof head, 0);
+    if (got < 0) return HeaderState::kUnreadable;
     static const char kMagic[] = "%PDF-";
-    bool found = memmem(head, got, kMagic, sizeof kMagic - 1) != nullptr;
+    bool found = memmem(head, static_cast<size_t>(got), kMagic, sizeof kMagic - 1) != nullptr;
     return found ? HeaderState::kPdf : HeaderState::kNotPdf;
 }
 
 PdfFileFacts ReadPdfFileFacts(const char* path) {
     PdfFileFacts facts;
-    if (CheckPdfHeader(path) != HeaderState::kPdf) return facts;
+    SourceFile file;
+    if (OpenPdfSource(path, file) != HeaderState::kPdf) return facts;
     try {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
-        OpenPdfDocument(pdf, path);
+        OpenPdfDocument(pdf, file);
         ReadOpenedFile(pdf, facts);
     } catch (const QPDFExc& error) {
         ClassifyOpenError(error, facts);

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <memory>
+#include <stdexcept>
 
 #include <qpdf/Buffer.hh>
 #include <qpdf/BufferInputSource.hh>
@@ -17,9 +19,7 @@ constexpr off_t kInMemoryLimit = off_t(32) << 20;
 
 // The whole file, or null when it is too large, unreadable or changed size
 // while being read.
-std::unique_ptr<Buffer> ReadWholeFile(const char* path) {
-    int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return nullptr;
+std::unique_ptr<Buffer> ReadWholeFile(int fd) {
     std::unique_ptr<Buffer> buffer;
     struct stat info;
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kInMemoryLimit) {
@@ -34,20 +34,26 @@ std::unique_ptr<Buffer> ReadWholeFile(const char* path) {
         }
         if (got != size) buffer.reset();
     }
-    ::close(fd);
     return buffer;
 }
 
 }  // namespace
 
-void OpenPdfDocument(QPDF& pdf, const char* path) {
-    std::unique_ptr<Buffer> whole = ReadWholeFile(path);
-    if (!whole) {
-        pdf.processFile(path);
+void OpenPdfDocument(QPDF& pdf, const SourceFile& file) {
+    std::unique_ptr<Buffer> whole = ReadWholeFile(file.fd());
+    if (whole) {
+        pdf.processInputSource(std::make_shared<BufferInputSource>(file.path(), whole.release(), true));
         return;
     }
-    auto source = std::make_shared<BufferInputSource>(path, whole.release(), true);
-    pdf.processInputSource(source);
+    // Read through a descriptor of the file already checked, never the path
+    // again: it may meanwhile name something else.
+    int copy = ::dup(file.fd());
+    FILE* stream = copy < 0 ? nullptr : ::fdopen(copy, "rb");
+    if (!stream) {
+        if (copy >= 0) ::close(copy);
+        throw std::runtime_error("cannot read the source file");
+    }
+    pdf.processFile(file.path(), stream, true);
 }
 
 }  // namespace pdfms
