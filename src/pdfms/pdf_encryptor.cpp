@@ -14,6 +14,7 @@
 
 #include "pdfms/atomic_output_file.h"
 #include "pdfms/encryption_template.h"
+#include "pdfms/page_tree.h"
 #include "pdfms/pdf_file_facts.h"
 #include "pdfms/pdf_input.h"
 #include "pdfms/permission_bits.h"
@@ -84,7 +85,9 @@ int OpenSource(const char* path, SourceFile& file, QPDF& pdf) {
     } catch (const QPDFSystemError&) {
         return kPdfErrSourceMissing;
     }
-    return pdf.isEncrypted() ? kPdfErrEncryptedSource : kPdfEncryptOk;
+    if (pdf.isEncrypted()) return kPdfErrEncryptedSource;
+    // Checked before the writer walks the tree.
+    return CountPageTree(pdf).sound ? kPdfEncryptOk : kPdfErrDamaged;
 }
 
 // Streams are copied as they are: no decoding, no recompression.

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -9,6 +10,7 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>
 
+#include "pdfms/page_tree.h"
 #include "pdfms/pdf_input.h"
 
 namespace pdfms {
@@ -32,8 +34,8 @@ bool FirstLeafIsPage(QPDFObjectHandle node) {
 }
 
 // The page tree's own count, as other readers take it, when it is
-// plausible; otherwise every page object is read, which costs about 10 us a
-// page and more to free again.
+// plausible; otherwise the tree is walked, which reads every page object
+// (about 10 us a page and more to free again).  -1 when the tree is damaged.
 int CountPages(QPDF& pdf) {
     QPDFObjectHandle root = pdf.getRoot().getKey("/Pages");
     QPDFObjectHandle count = root.isDictionary() ? root.getKey("/Count") : QPDFObjectHandle();
@@ -45,13 +47,17 @@ int CountPages(QPDF& pdf) {
             return static_cast<int>(pages);
         }
     }
-    return static_cast<int>(pdf.getAllPages().size());
+    PageTreeCount walked = CountPageTree(pdf);
+    if (!walked.sound) return -1;
+    return static_cast<int>(std::min(walked.pages, kMaxPlausiblePages));
 }
 
 void ReadOpenedFile(QPDF& pdf, PdfFileFacts& facts) {
     facts.encrypted = pdf.isEncrypted();
     facts.pageCount = CountPages(pdf);
-    if (facts.encrypted) {
+    if (facts.pageCount < 0) {
+        facts.check = kPdfCheckDamaged;
+    } else if (facts.encrypted) {
         facts.check = kPdfCheckEncrypted;
     } else {
         facts.check = pdf.anyWarnings() ? kPdfCheckRepaired : kPdfCheckOk;

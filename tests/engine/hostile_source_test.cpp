@@ -112,4 +112,65 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SpecialSource,
                                            SpecialCase{"Socket", MakeSocket}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// ---- Page trees: depth and shape.
+
+// A chain of `depth` /Pages nodes above one page; `loopAt` > 0 makes the
+// deepest node's first kid point back to the node at that level.
+std::string PageChainPdf(int depth, int loopAt = 0) {
+    std::vector<std::string> objects = {"<< /Type /Catalog /Pages 2 0 R >>"};
+    for (int level = 1; level <= depth; ++level) {
+        std::string kids = std::to_string(level + 2) + " 0 R";
+        if (level == depth && loopAt > 0) kids = std::to_string(loopAt + 1) + " 0 R " + kids;
+        objects.push_back("<< /Type /Pages /Kids [ " + kids + " ] /Count 1 >>");
+    }
+    objects.push_back("<< /Type /Page /MediaBox [0 0 612 792] >>");
+    return enginetest::HandWrittenPdf(objects);
+}
+
+struct TreeCase {
+    const char* name;
+    int depth;
+    int loopAt;
+    bool sound;
+};
+
+void PrintTo(const TreeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class PageTree : public ::testing::TestWithParam<TreeCase> {
+protected:
+    fixtures::TempDir dir_;
+    std::string path_ = dir_.File("tree.pdf");
+    std::string output_ = dir_.File("tree_encryption.pdf");
+};
+
+TEST_P(PageTree, TooDeepOrLoopingIsDamagedAndNeverCrashes) {
+    fixtures::WriteTextFile(path_, PageChainPdf(GetParam().depth, GetParam().loopAt));
+    enginetest::Service service = enginetest::MakeService();
+    std::string user = "u", owner = "o";
+
+    const int check = service->CheckPdfFile(path_.c_str());
+    const int pages = service->GetPdfPageCount(path_.c_str());
+    const int written = Encrypt(*service, path_, output_, MakeParams(2, user, owner));
+
+    if (GetParam().sound) {
+        EXPECT_EQ(check, kPdfCheckOk);
+        EXPECT_EQ(pages, 1);
+        EXPECT_EQ(written, kPdfEncryptOk);
+    } else {
+        EXPECT_EQ(check, kPdfCheckDamaged);
+        EXPECT_LE(pages, 0);
+        EXPECT_EQ(written, kPdfErrDamaged);
+        EXPECT_FALSE(std::filesystem::exists(output_));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, PageTree,
+                         ::testing::Values(TreeCase{"Shallow", 3, 0, true},
+                                           TreeCase{"DeepButWithinReason", 900, 0, true},
+                                           TreeCase{"TensOfThousandsDeep", 60000, 0, false},
+                                           TreeCase{"LoopBackToTheRoot", 3, 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
