@@ -104,7 +104,8 @@ enum PdfEncryptResult {
     kPdfErrEncryptedSource = -14, // the source is encrypted already
     kPdfErrWrite = -15,           // the output could not be written (folder, disk, rename)
     kPdfErrAborted = -16,         // the progress callback answered -2
-    kPdfErrInternal = -17         // anything unexpected, such as lack of memory
+    kPdfErrInternal = -17,        // anything unexpected, such as lack of memory
+    kPdfErrPasswordsAlike = -18   // user and owner passwords agree in the 32 bytes the methods use
 };
 
 PDFMS_API PdfMSService* CreatePdfMSService(void);
