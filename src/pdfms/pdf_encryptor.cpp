@@ -125,13 +125,26 @@ void WriteEncrypted(QPDF& source, EncryptionTemplate& encryption, AtomicOutputFi
     writer.write();
 }
 
-int WriteAndCommit(QPDF& source, const EncryptRequest& request, const char* outputPath,
-                   void* context, PdfProgressCallback progress) {
+int CommitResult(AtomicOutputFile::Result result) {
+    switch (result) {
+    case AtomicOutputFile::Result::kOk:
+        return kPdfEncryptOk;
+    case AtomicOutputFile::Result::kTargetReadOnly:
+        return kPdfErrOutputReadOnly;
+    case AtomicOutputFile::Result::kFailed:
+        break;
+    }
+    return kPdfErrWrite;
+}
+
+int WriteAndCommit(QPDF& source, const SourceFile& file, const EncryptRequest& request,
+                   const char* outputPath, void* context, PdfProgressCallback progress) {
     const PermissionRequest& permissions = request.permissions;
     EncryptionTemplate encryption(SchemeForMethod(permissions.method), PermissionBits(permissions),
                                   request.user, request.owner);
-    AtomicOutputFile output(outputPath);
-    if (!output.Open()) return kPdfErrWrite;
+    AtomicOutputFile output(outputPath, file.mode());
+    int opened = CommitResult(output.Open());
+    if (opened != kPdfEncryptOk) return opened;
     auto relay = std::make_shared<ProgressRelay>(progress, context,
                                                  [&output] { return output.pipeline().failed(); });
     try {
@@ -143,7 +156,7 @@ int WriteAndCommit(QPDF& source, const EncryptRequest& request, const char* outp
     }
     if (!output.Close()) return kPdfErrWrite;
     if (!relay->ReportComplete()) return kPdfErrAborted;
-    return output.Commit() ? kPdfEncryptOk : kPdfErrWrite;
+    return CommitResult(output.Commit());
 }
 
 }  // namespace
@@ -160,7 +173,7 @@ int EncryptPdf(const PdfSourceDesc* source, const char* outputPath, const PdfEnc
         EncryptRequest request;
         ReadRequest(*params, request);
         if (PasswordsAlike(request)) return kPdfErrPasswordsAlike;
-        return WriteAndCommit(pdf, request, outputPath, context, progress);
+        return WriteAndCommit(pdf, file, request, outputPath, context, progress);
     } catch (const std::bad_alloc&) {
         return kPdfErrInternal;
     } catch (const std::exception&) {

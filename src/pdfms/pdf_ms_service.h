@@ -94,7 +94,9 @@ enum PdfCheckResult {
 
 // Results of EncryptPdfFile: 0 when the copy was written, else one of these.
 // Whatever the result, a failed or aborted file leaves no partial output and
-// an earlier file at the output path is kept unchanged.
+// an earlier file at the output path is kept unchanged.  The output is never
+// more open than the source: it gets the source's permission bits (without
+// execute bits), masked by the umask.
 enum PdfEncryptResult {
     kPdfEncryptOk = 0,
     kPdfErrBadParams = -10,       // a null pointer, or a method or print level out of range
@@ -105,7 +107,8 @@ enum PdfEncryptResult {
     kPdfErrWrite = -15,           // the output could not be written (folder, disk, rename)
     kPdfErrAborted = -16,         // the progress callback answered -2
     kPdfErrInternal = -17,        // anything unexpected, such as lack of memory
-    kPdfErrPasswordsAlike = -18   // user and owner passwords agree in the 32 bytes the methods use
+    kPdfErrPasswordsAlike = -18,  // user and owner passwords agree in the 32 bytes the methods use
+    kPdfErrOutputReadOnly = -20   // an earlier file at the output path is read-only; it is kept
 };
 
 PDFMS_API PdfMSService* CreatePdfMSService(void);

@@ -23,6 +23,7 @@ public:
     OpenResult Open(const char* path);
     int fd() const { return fd_; }
     off_t size() const { return opened_.st_size; }
+    mode_t mode() const { return opened_.st_mode & 07777; }
     const char* path() const { return path_; }
     // False when the file at the path is no longer the one opened, or the
     // opened file's size or times differ from those at opening.

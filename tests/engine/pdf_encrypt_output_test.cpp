@@ -6,6 +6,9 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <csignal>
 
 #include <filesystem>
@@ -160,6 +163,72 @@ TEST_F(OutputFile, FailedWriteLeavesNothingAndKeepsTheEarlierOutput) {
         result = Encrypt(*service_, source_, output_, params_);
     }
     EXPECT_EQ(result, kPdfErrWrite);
+    EXPECT_EQ(ReadBytes(output_), kEarlierOutput);
+    EXPECT_EQ(ListFolder(dir_.path()), kSourceAndOutput);
+}
+
+// ---- The output's permissions.
+
+class OutputMode : public OutputFile, public ::testing::WithParamInterface<mode_t> {};
+
+TEST_P(OutputMode, IsNeverMoreOpenThanTheSource) {
+    ASSERT_EQ(chmod(source_.c_str(), GetParam()), 0);
+    ASSERT_EQ(Encrypt(*service_, source_, output_, params_), 0);
+    mode_t mask = umask(0);
+    umask(mask);
+    struct stat info;
+    ASSERT_EQ(stat(output_.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, GetParam() & 0666 & ~mask);
+}
+
+INSTANTIATE_TEST_SUITE_P(SourceModes, OutputMode, ::testing::Values(0600, 0640, 0644, 0666, 0755),
+                         [](const auto& info) { return "Mode0" + std::to_string(info.param / 64) +
+                                                       std::to_string(info.param / 8 % 8) +
+                                                       std::to_string(info.param % 8); });
+
+// ---- An earlier output the user made read-only, before or during the write.
+
+class ReadOnlyEarlierOutput : public OutputFile, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReadOnlyEarlierOutput, IsRefusedAndKept) {
+    fixtures::WriteTextFile(output_, kEarlierOutput);
+    const bool duringTheWrite = GetParam();
+    if (!duringTheWrite) ASSERT_EQ(chmod(output_.c_str(), 0444), 0);
+    struct Context {
+        std::string output;
+        bool protect;
+    } context{output_, duringTheWrite};
+    auto protect = [](void* c, int done, int, int) {
+        auto* ctx = static_cast<Context*>(c);
+        if (ctx->protect && done > 0) chmod(ctx->output.c_str(), 0444);
+        return 0;
+    };
+
+    EXPECT_EQ(Encrypt(*service_, source_, output_, params_, &context, protect), kPdfErrOutputReadOnly);
+    EXPECT_EQ(ReadBytes(output_), kEarlierOutput);
+    EXPECT_EQ(ListFolder(dir_.path()), kSourceAndOutput);
+}
+
+INSTANTIATE_TEST_SUITE_P(When, ReadOnlyEarlierOutput, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "DuringTheWrite" : "BeforeTheRun"); });
+
+// ---- A process killed in mid-write.
+
+TEST_F(OutputFile, ProcessKilledMidWriteLeavesNothingBehind) {
+    fixtures::WriteTextFile(output_, kEarlierOutput);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto die = [](void*, int done, int, int) {
+            if (done >= 10) raise(SIGKILL);
+            return 0;
+        };
+        Encrypt(*service_, source_, output_, params_, nullptr, die);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child was to die in mid-write";
     EXPECT_EQ(ReadBytes(output_), kEarlierOutput);
     EXPECT_EQ(ListFolder(dir_.path()), kSourceAndOutput);
 }
