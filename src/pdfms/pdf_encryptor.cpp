@@ -5,6 +5,7 @@
 #include <exception>
 #include <new>
 #include <string>
+#include <vector>
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>
@@ -125,6 +126,22 @@ void WriteEncrypted(QPDF& source, EncryptionTemplate& encryption, AtomicOutputFi
     writer.write();
 }
 
+// Warnings qpdf gives, instead of failing, when it cannot read a stream's
+// bytes (the source shrank or the disk failed); the stream is then written
+// empty.
+bool StreamDataLost(QPDF& source, size_t warningsBefore) {
+    static const char* const kLostData[] = {"unable to recover stream data", "unexpected EOF",
+                                            "error while getting stream data"};
+    std::vector<QPDFExc> warnings = source.getWarnings();
+    for (size_t i = warningsBefore; i < warnings.size(); ++i) {
+        const std::string text = warnings[i].what();
+        for (const char* lost : kLostData) {
+            if (text.find(lost) != std::string::npos) return true;
+        }
+    }
+    return false;
+}
+
 int CommitResult(AtomicOutputFile::Result result) {
     switch (result) {
     case AtomicOutputFile::Result::kOk:
@@ -147,6 +164,7 @@ int WriteAndCommit(QPDF& source, const SourceFile& file, const EncryptRequest& r
     if (opened != kPdfEncryptOk) return opened;
     auto relay = std::make_shared<ProgressRelay>(progress, context,
                                                  [&output] { return output.pipeline().failed(); });
+    const size_t warningsBefore = source.numWarnings();
     try {
         WriteEncrypted(source, encryption, output, relay);
     } catch (const ProgressRelay::AbortRequested&) {
@@ -155,6 +173,7 @@ int WriteAndCommit(QPDF& source, const SourceFile& file, const EncryptRequest& r
         return kPdfErrWrite;
     }
     if (!output.Close()) return kPdfErrWrite;
+    if (!file.Unchanged() || StreamDataLost(source, warningsBefore)) return kPdfErrSourceChanged;
     if (!relay->ReportComplete()) return kPdfErrAborted;
     return CommitResult(output.Commit());
 }

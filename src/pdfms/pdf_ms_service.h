@@ -108,6 +108,7 @@ enum PdfEncryptResult {
     kPdfErrAborted = -16,         // the progress callback answered -2
     kPdfErrInternal = -17,        // anything unexpected, such as lack of memory
     kPdfErrPasswordsAlike = -18,  // user and owner passwords agree in the 32 bytes the methods use
+    kPdfErrSourceChanged = -19,   // the source changed, or could not be read whole, while it was written
     kPdfErrOutputReadOnly = -20   // an earlier file at the output path is read-only; it is kept
 };
 

@@ -10,10 +10,16 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
 
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+#include <qpdf/QPDFWriter.hh>
 
 #include "engine/engine_test_support.h"
 #include "support/external_reader.h"
@@ -211,6 +217,71 @@ TEST_P(ReadOnlyEarlierOutput, IsRefusedAndKept) {
 
 INSTANTIATE_TEST_SUITE_P(When, ReadOnlyEarlierOutput, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "DuringTheWrite" : "BeforeTheRun"); });
+
+// ---- A source that changes while it is written.
+
+// One page whose content stream is `bytes` of incompressible data, stored
+// as it is, so the file is about that large.
+void WriteLargePdf(const std::string& path, size_t bytes) {
+    QPDF pdf;
+    pdf.emptyPDF();
+    std::string data(bytes, '\0');
+    uint32_t state = 12345;
+    for (char& c : data) {
+        state = state * 1664525u + 1013904223u;
+        c = static_cast<char>(state >> 24);
+    }
+    QPDFObjectHandle page = QPDFObjectHandle::parse("<< /Type /Page /MediaBox [0 0 612 792] >>");
+    page.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, data));
+    QPDFPageDocumentHelper(pdf).addPage(QPDFPageObjectHelper(pdf.makeIndirectObject(page)), false);
+    QPDFWriter writer(pdf, path.c_str());
+    writer.setCompressStreams(false);
+    writer.write();
+}
+
+struct ChangeCase {
+    const char* name;
+    size_t largeBytes;  // 0: the 300-page source of the fixture
+    bool replace;       // replaced by another file instead of cut short
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SourceChangedDuringWrite : public OutputFile, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(SourceChangedDuringWrite, FailsAndKeepsTheEarlierOutput) {
+    if (GetParam().largeBytes > 0) WriteLargePdf(source_, GetParam().largeBytes);
+    fixtures::WriteTextFile(output_, kEarlierOutput);
+    struct Context {
+        std::string source;
+        bool replace;
+        bool done = false;
+    } context{source_, GetParam().replace};
+    auto change = [](void* c, int, int, int) {
+        auto* ctx = static_cast<Context*>(c);
+        if (ctx->done) return 0;
+        ctx->done = true;
+        if (ctx->replace) {
+            fixtures::WritePlainPdf(ctx->source + ".new", 1);
+            std::filesystem::rename(ctx->source + ".new", ctx->source);
+        } else {
+            std::filesystem::resize_file(ctx->source, std::filesystem::file_size(ctx->source) / 3);
+        }
+        return 0;
+    };
+
+    EXPECT_EQ(Encrypt(*service_, source_, output_, params_, &context, change), kPdfErrSourceChanged);
+    EXPECT_EQ(ReadBytes(output_), kEarlierOutput);
+    EXPECT_EQ(ListFolder(dir_.path()), kSourceAndOutput);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, SourceChangedDuringWrite,
+                         ::testing::Values(ChangeCase{"CutShort", 0, false},
+                                           ChangeCase{"LargeCutShort", 40u << 20, false},
+                                           ChangeCase{"ReplacedByAnotherFile", 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- A process killed in mid-write.
 
