@@ -11,6 +11,9 @@
 
 #include <qpdf/Buffer.hh>
 #include <qpdf/BufferInputSource.hh>
+#include <qpdf/FileInputSource.hh>
+
+#include "pdfms/inflate_budget.h"
 
 namespace pdfms {
 namespace {
@@ -37,14 +40,9 @@ std::unique_ptr<Buffer> ReadWholeFile(int fd) {
     return buffer;
 }
 
-}  // namespace
-
-void OpenPdfDocument(QPDF& pdf, const SourceFile& file) {
+std::shared_ptr<InputSource> MakeInputSource(const SourceFile& file) {
     std::unique_ptr<Buffer> whole = ReadWholeFile(file.fd());
-    if (whole) {
-        pdf.processInputSource(std::make_shared<BufferInputSource>(file.path(), whole.release(), true));
-        return;
-    }
+    if (whole) return std::make_shared<BufferInputSource>(file.path(), whole.release(), true);
     // Read through a descriptor of the file already checked, never the path
     // again: it may meanwhile name something else.
     int copy = ::dup(file.fd());
@@ -53,7 +51,17 @@ void OpenPdfDocument(QPDF& pdf, const SourceFile& file) {
         if (copy >= 0) ::close(copy);
         throw std::runtime_error("cannot read the source file");
     }
-    pdf.processFile(file.path(), stream, true);
+    return std::make_shared<FileInputSource>(file.path(), stream, true);
+}
+
+}  // namespace
+
+void OpenPdfDocument(QPDF& pdf, const SourceFile& file) {
+    std::shared_ptr<InputSource> source = MakeInputSource(file);
+    InflateBudget budget(InflateBudgetFor(file.size()));
+    budget.CheckXrefStreams(source);
+    pdf.processInputSource(source);
+    budget.CheckObjectStreams(pdf, source);
 }
 
 }  // namespace pdfms

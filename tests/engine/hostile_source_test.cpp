@@ -9,12 +9,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <future>
 #include <string>
+
+#include <qpdf/Pl_Buffer.hh>
+#include <qpdf/Pl_Flate.hh>
 
 #include "engine/engine_test_support.h"
 #include "support/pdf_fixtures.h"
@@ -171,6 +175,111 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PageTree,
                                            TreeCase{"DeepButWithinReason", 900, 0, true},
                                            TreeCase{"TensOfThousandsDeep", 60000, 0, false},
                                            TreeCase{"LoopBackToTheRoot", 3, 1, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Streams that inflate far beyond the file's size.
+
+// Deflates `head` followed by `padding` blanks (or zero bytes), fed in
+// pieces so the test never holds the inflated text.
+std::string Deflate(const std::string& head, size_t padding, char fill) {
+    Pl_Buffer out("deflated");
+    Pl_Flate flate("deflate", &out, Pl_Flate::a_deflate);
+    flate.write(reinterpret_cast<const unsigned char*>(head.data()), head.size());
+    const std::string piece(1 << 20, fill);
+    for (size_t left = padding; left > 0;) {
+        size_t n = std::min(left, piece.size());
+        flate.write(reinterpret_cast<const unsigned char*>(piece.data()), n);
+        left -= n;
+    }
+    flate.finish();
+    auto buffer = out.getBufferSharedPointer();
+    return std::string(reinterpret_cast<const char*>(buffer->getBuffer()), buffer->getSize());
+}
+
+std::string BigEndian(size_t value, int bytes) {
+    std::string out;
+    for (int i = bytes - 1; i >= 0; --i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
+    return out;
+}
+
+// One page (object 3) kept in an object stream (object 4), found through a
+// cross-reference stream (object 5).  The object stream's text is followed
+// by `objectPadding` blanks, the cross-reference rows by `xrefPadding` zero
+// bytes, both compressed.
+std::string CompressedObjectsPdf(size_t objectPadding, size_t xrefPadding) {
+    const std::string head = "3 0 ";
+    const std::string page = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >>";
+    const std::string packed = Deflate(head + page, objectPadding, ' ');
+    std::string text = "%PDF-1.5\n";
+    std::vector<size_t> offsets(6, 0);
+    auto add = [&](int number, const std::string& body) {
+        offsets[number] = text.size();
+        text += std::to_string(number) + " 0 obj\n" + body + "\nendobj\n";
+    };
+    add(1, "<< /Type /Catalog /Pages 2 0 R >>");
+    add(2, "<< /Type /Pages /Kids [ 3 0 R ] /Count 1 >>");
+    add(4, "<< /Type /ObjStm /N 1 /First " + std::to_string(head.size()) + " /Filter /FlateDecode /Length " +
+               std::to_string(packed.size()) + " >>\nstream\n" + packed + "\nendstream");
+    offsets[5] = text.size();
+    std::string rows = std::string(1, '\0') + BigEndian(0, 4) + "\xff";
+    for (int number : {1, 2}) rows += "\x01" + BigEndian(offsets[number], 4) + std::string(1, '\0');
+    rows += "\x02" + BigEndian(4, 4) + std::string(1, '\0');
+    for (int number : {4, 5}) rows += "\x01" + BigEndian(offsets[number], 4) + std::string(1, '\0');
+    const std::string xref = Deflate(rows, xrefPadding, '\0');
+    text += "5 0 obj\n<< /Type /XRef /Size 6 /W [1 4 1] /Root 1 0 R /Filter /FlateDecode /Length " +
+            std::to_string(xref.size()) + " >>\nstream\n" + xref + "\nendstream\nendobj\nstartxref\n" +
+            std::to_string(offsets[5]) + "\n%%EOF\n";
+    return text;
+}
+
+struct BombCase {
+    const char* name;
+    size_t objectPadding;
+    size_t xrefPadding;
+    bool usable;
+};
+
+void PrintTo(const BombCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class InflatingSource : public ::testing::TestWithParam<BombCase> {
+protected:
+    fixtures::TempDir dir_;
+    std::string path_ = dir_.File("small.pdf");
+    std::string output_ = dir_.File("small_encryption.pdf");
+};
+
+// The budget is 16 MiB for any file under 1 MiB: 40 MiB of padding, which
+// deflates to about 40 KB, is over it without costing the test much.
+TEST_P(InflatingSource, IsRefusedBeyondTheBudget) {
+    fixtures::WriteTextFile(path_, CompressedObjectsPdf(GetParam().objectPadding, GetParam().xrefPadding));
+    ASSERT_LT(std::filesystem::file_size(path_), 256u * 1024);
+    enginetest::Service service = enginetest::MakeService();
+    std::string user = "u", owner = "o";
+
+    const int check = service->CheckPdfFile(path_.c_str());
+    const int pages = service->GetPdfPageCount(path_.c_str());
+    const int written = Encrypt(*service, path_, output_, MakeParams(2, user, owner));
+
+    if (GetParam().usable) {
+        EXPECT_EQ(check, kPdfCheckOk);
+        EXPECT_EQ(pages, 1);
+        EXPECT_EQ(written, kPdfEncryptOk);
+    } else {
+        EXPECT_EQ(check, kPdfCheckDamaged);
+        EXPECT_LE(pages, 0);
+        EXPECT_EQ(written, kPdfErrDamaged);
+        EXPECT_FALSE(std::filesystem::exists(output_));
+    }
+}
+
+constexpr size_t kMiB = size_t(1) << 20;
+
+INSTANTIATE_TEST_SUITE_P(Streams, InflatingSource,
+                         ::testing::Values(BombCase{"ObjectStreamWithinBudget", 2 * kMiB, 0, true},
+                                           BombCase{"ObjectStreamBomb", 40 * kMiB, 0, false},
+                                           BombCase{"XrefStreamBomb", 0, 40 * kMiB, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
