@@ -1,6 +1,7 @@
 #include "pdfms/inflate_budget.h"
 
 #include <cstring>
+#include <functional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -29,8 +30,11 @@ struct OverBudget : std::runtime_error {
 // stops the decoder by throwing once the count passes the limit.
 class CountingSink : public Pipeline {
 public:
-    explicit CountingSink(uint64_t limit) : Pipeline("inflate budget", nullptr), limit_(limit) {}
-    void write(unsigned char const*, size_t len) override {
+    typedef std::function<void(unsigned char const*, size_t)> Observer;
+    CountingSink(uint64_t limit, Observer observe)
+        : Pipeline("inflate budget", nullptr), limit_(limit), observe_(std::move(observe)) {}
+    void write(unsigned char const* data, size_t len) override {
+        if (observe_ && count_ + len <= limit_) observe_(data, len);
         count_ += len;
         if (count_ > limit_) {
             exceeded_ = true;
@@ -43,8 +47,66 @@ public:
 
 private:
     uint64_t limit_;
+    Observer observe_;
     uint64_t count_ = 0;
     bool exceeded_ = false;
+};
+
+// Reads the rows of a cross-reference stream as they are decoded and tells
+// whether one object is listed as compressed (type 2).
+class XrefRowWatcher {
+public:
+    XrefRowWatcher(QPDFObjectHandle dict, int watched) : watched_(watched) {
+        QPDFObjectHandle w = dict.getKey("/W");
+        if (!w.isArray() || w.getArrayNItems() != 3) return;
+        for (int i = 0; i < 3; ++i) {
+            QPDFObjectHandle width = w.getArrayItem(i);
+            if (!width.isInteger() || width.getIntValue() < 0 || width.getIntValue() > 8) return;
+            widths_[i] = static_cast<size_t>(width.getIntValue());
+        }
+        QPDFObjectHandle index = dict.getKey("/Index");
+        if (index.isArray()) {
+            for (int i = 0; i + 1 < index.getArrayNItems(); i += 2) {
+                index_.emplace_back(index.getArrayItem(i).getIntValueAsInt(),
+                                    index.getArrayItem(i + 1).getIntValueAsInt());
+            }
+        } else {
+            index_.emplace_back(0, dict.getKey("/Size").getIntValueAsInt());
+        }
+        rowSize_ = widths_[0] + widths_[1] + widths_[2];
+    }
+
+    void Feed(unsigned char const* data, size_t len) {
+        for (size_t i = 0; i < len && rowSize_ > 0 && section_ < index_.size(); ++i) {
+            row_.push_back(data[i]);
+            if (row_.size() == rowSize_) EndRow();
+        }
+    }
+    bool listsCompressed() const { return compressed_; }
+
+private:
+    void EndRow() {
+        const long long object = static_cast<long long>(index_[section_].first) + inSection_;
+        if (object == watched_) {
+            unsigned long long type = widths_[0] == 0 ? 1 : 0;
+            for (size_t i = 0; i < widths_[0]; ++i) type = (type << 8) | row_[i];
+            if (type == 2) compressed_ = true;
+        }
+        row_.clear();
+        if (++inSection_ >= index_[section_].second) {
+            ++section_;
+            inSection_ = 0;
+        }
+    }
+
+    int watched_;
+    size_t widths_[3] = {0, 0, 0};
+    size_t rowSize_ = 0;
+    std::vector<std::pair<int, int>> index_;
+    size_t section_ = 0;
+    long long inSection_ = 0;
+    std::vector<unsigned char> row_;
+    bool compressed_ = false;
 };
 
 [[noreturn]] void ThrowDamaged(const std::string& message) {
@@ -105,10 +167,22 @@ void PushOffset(QPDFObjectHandle dict, const char* key, std::vector<qpdf_offset_
     if (value.isInteger() && !value.isIndirect()) pending.push_back(value.getIntValue());
 }
 
-// The offsets of the cross-reference streams qpdf will read: startxref,
-// then each section's /Prev and a table's /XRefStm, as qpdf follows them.
-std::vector<qpdf_offset_t> XrefStreamOffsets(const std::shared_ptr<InputSource>& input, QPDF& context) {
+struct XrefChain {
     std::vector<qpdf_offset_t> streams;
+    int encryptObject = 0;  // the newest trailer's /Encrypt, 0 when none
+};
+
+void NoteEncrypt(QPDFObjectHandle trailer, XrefChain& chain) {
+    if (chain.encryptObject != 0 || !trailer.isDictionary()) return;
+    QPDFObjectHandle encrypt = trailer.getKey("/Encrypt");
+    if (encrypt.isIndirect()) chain.encryptObject = encrypt.getObjectID();
+}
+
+// The cross-reference streams qpdf will read: from startxref, then each
+// section's /Prev and a table's /XRefStm, as qpdf follows them.
+XrefChain FindXrefChain(const std::shared_ptr<InputSource>& input, QPDF& context) {
+    XrefChain chain;
+    std::vector<qpdf_offset_t>& streams = chain.streams;
     std::vector<qpdf_offset_t> pending{StartXref(*input)};
     std::set<qpdf_offset_t> seen;
     const qpdf_offset_t size = SizeOf(*input);
@@ -124,6 +198,7 @@ std::vector<qpdf_offset_t> XrefStreamOffsets(const std::shared_ptr<InputSource>&
             if (trailer < 0) continue;
             input->seek(trailer + 7, SEEK_SET);
             QPDFObjectHandle dict = ParseDirect(input, tokenizer, context);
+            NoteEncrypt(dict, chain);
             PushOffset(dict, "/Prev", pending);
             PushOffset(dict, "/XRefStm", pending);
             continue;
@@ -132,10 +207,11 @@ std::vector<qpdf_offset_t> XrefStreamOffsets(const std::shared_ptr<InputSource>&
         if (!ReadObjectHeader(input, tokenizer)) continue;
         QPDFObjectHandle dict = ParseDirect(input, tokenizer, context);
         if (!dict.isDictionary()) continue;
+        NoteEncrypt(dict, chain);
         streams.push_back(offset);
         PushOffset(dict, "/Prev", pending);
     }
-    return streams;
+    return chain;
 }
 
 // Where a stream's data begins: after "stream" and its end of line.
@@ -177,7 +253,15 @@ InflateBudget::InflateBudget(uint64_t bytes) : remaining_(bytes) {
 }
 
 void InflateBudget::CheckXrefStreams(const std::shared_ptr<InputSource>& input) {
-    for (qpdf_offset_t offset : XrefStreamOffsets(input, scratch_)) CheckStreamAt(input, offset);
+    XrefChain chain = FindXrefChain(input, scratch_);
+    for (qpdf_offset_t offset : chain.streams) {
+        // qpdf reads the encryption dictionary while it opens the file, from
+        // an object stream too, before any object stream could be checked;
+        // and it may not be kept in one.
+        if (CheckStreamAt(input, offset, chain.encryptObject)) {
+            ThrowDamaged("encryption dictionary in an object stream");
+        }
+    }
 }
 
 void InflateBudget::CheckObjectStreams(QPDF& pdf, const std::shared_ptr<InputSource>& input) {
@@ -190,30 +274,35 @@ void InflateBudget::CheckObjectStreams(QPDF& pdf, const std::shared_ptr<InputSou
         auto entry = table.find(QPDFObjGen(number, 0));
         // qpdf could not read such an object stream either; leave it to qpdf.
         if (entry == table.end() || entry->second.getType() != 1) continue;
-        CheckStreamAt(input, entry->second.getOffset());
+        CheckStreamAt(input, entry->second.getOffset(), 0);
     }
 }
 
-void InflateBudget::CheckStreamAt(const std::shared_ptr<InputSource>& input, qpdf_offset_t offset) {
+bool InflateBudget::CheckStreamAt(const std::shared_ptr<InputSource>& input, qpdf_offset_t offset,
+                                  int watchedObject) {
     input->seek(offset, SEEK_SET);
     QPDFTokenizer tokenizer;
-    if (!ReadObjectHeader(input, tokenizer)) return;
+    if (!ReadObjectHeader(input, tokenizer)) return false;
     QPDFObjectHandle dict = ParseDirect(input, tokenizer, scratch_);
-    if (!dict.isDictionary() || !tokenizer.readToken(input, "", true).isWord("stream")) return;
+    if (!dict.isDictionary() || !tokenizer.readToken(input, "", true).isWord("stream")) return false;
     QPDFObjectHandle filter = dict.getKey("/Filter");
     QPDFObjectHandle parms = dict.getKey("/DecodeParms");
     // Only a direct filter can be checked before qpdf resolves anything.
     if (filter.isIndirect() || parms.isIndirect()) ThrowDamaged("indirect filter on an object or xref stream");
     qpdf_offset_t start = StreamDataStart(input);
-    if (start < 0) return;
+    if (start < 0) return false;
     qpdf_offset_t length = RawLength(*input, dict, start);
     auto raw = std::make_shared<Buffer>(static_cast<size_t>(length));
     input->seek(start, SEEK_SET);
     size_t got = length > 0 ? input->read(reinterpret_cast<char*>(raw->getBuffer()), raw->getSize()) : 0;
-    if (got < raw->getSize()) return;  // cut short: qpdf reports it
+    if (got < raw->getSize()) return false;  // cut short: qpdf reports it
     scratchStream_.replaceStreamData(raw, filter, parms);
     raw.reset();
-    CountingSink sink(remaining_);
+    std::unique_ptr<XrefRowWatcher> rows;
+    if (watchedObject > 0) rows = std::make_unique<XrefRowWatcher>(dict, watchedObject);
+    CountingSink::Observer observe;
+    if (rows) observe = [&rows](unsigned char const* data, size_t len) { rows->Feed(data, len); };
+    CountingSink sink(remaining_, observe);
     try {
         scratchStream_.pipeStreamData(&sink, 0, qpdf_dl_specialized, true, false);
     } catch (const std::exception&) {
@@ -222,6 +311,7 @@ void InflateBudget::CheckStreamAt(const std::shared_ptr<InputSource>& input, qpd
     scratchStream_.replaceStreamData(std::string(), QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
     if (sink.exceeded()) ThrowDamaged("a stream inflates beyond the budget");
     remaining_ -= sink.count();
+    return rows && rows->listsCompressed();
 }
 
 }  // namespace pdfms

@@ -26,14 +26,18 @@ public:
     InflateBudget& operator=(const InflateBudget&) = delete;
 
     // Before QPDF::processInputSource: the cross-reference streams reached
-    // from startxref.  Throws QPDFExc (damaged) when over budget.
+    // from startxref.  Throws QPDFExc (damaged) when over budget, or when
+    // they put the encryption dictionary in an object stream (where it may
+    // not be, and where qpdf would inflate it before any check).
     void CheckXrefStreams(const std::shared_ptr<InputSource>& input);
     // After opening, before any object is read: every object stream the
     // cross-reference table names.  Throws QPDFExc (damaged) when over budget.
     void CheckObjectStreams(QPDF& pdf, const std::shared_ptr<InputSource>& input);
 
 private:
-    void CheckStreamAt(const std::shared_ptr<InputSource>& input, qpdf_offset_t offset);
+    // Counts what the stream at the offset inflates to; true when it is a
+    // cross-reference stream that lists `watchedObject` as compressed.
+    bool CheckStreamAt(const std::shared_ptr<InputSource>& input, qpdf_offset_t offset, int watchedObject);
 
     uint64_t remaining_;
     QPDF scratch_;                     // holds the stream decoded for counting

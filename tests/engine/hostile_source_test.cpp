@@ -205,8 +205,8 @@ std::string BigEndian(size_t value, int bytes) {
 // One page (object 3) kept in an object stream (object 4), found through a
 // cross-reference stream (object 5).  The object stream's text is followed
 // by `objectPadding` blanks, the cross-reference rows by `xrefPadding` zero
-// bytes, both compressed.
-std::string CompressedObjectsPdf(size_t objectPadding, size_t xrefPadding) {
+// bytes, both compressed.  `trailerExtra` goes into the trailer.
+std::string CompressedObjectsPdf(size_t objectPadding, size_t xrefPadding, const std::string& trailerExtra) {
     const std::string head = "3 0 ";
     const std::string page = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >>";
     const std::string packed = Deflate(head + page, objectPadding, ' ');
@@ -226,7 +226,7 @@ std::string CompressedObjectsPdf(size_t objectPadding, size_t xrefPadding) {
     rows += "\x02" + BigEndian(4, 4) + std::string(1, '\0');
     for (int number : {4, 5}) rows += "\x01" + BigEndian(offsets[number], 4) + std::string(1, '\0');
     const std::string xref = Deflate(rows, xrefPadding, '\0');
-    text += "5 0 obj\n<< /Type /XRef /Size 6 /W [1 4 1] /Root 1 0 R /Filter /FlateDecode /Length " +
+    text += "5 0 obj\n<< /Type /XRef /Size 6 /W [1 4 1] /Root 1 0 R " + trailerExtra + " /Filter /FlateDecode /Length " +
             std::to_string(xref.size()) + " >>\nstream\n" + xref + "\nendstream\nendobj\nstartxref\n" +
             std::to_string(offsets[5]) + "\n%%EOF\n";
     return text;
@@ -237,6 +237,7 @@ struct BombCase {
     size_t objectPadding;
     size_t xrefPadding;
     bool usable;
+    std::string trailerExtra;
 };
 
 void PrintTo(const BombCase& c, std::ostream* os) {
@@ -253,7 +254,8 @@ protected:
 // The budget is 16 MiB for any file under 1 MiB: 40 MiB of padding, which
 // deflates to about 40 KB, is over it without costing the test much.
 TEST_P(InflatingSource, IsRefusedBeyondTheBudget) {
-    fixtures::WriteTextFile(path_, CompressedObjectsPdf(GetParam().objectPadding, GetParam().xrefPadding));
+    const BombCase& c = GetParam();
+    fixtures::WriteTextFile(path_, CompressedObjectsPdf(c.objectPadding, c.xrefPadding, c.trailerExtra));
     ASSERT_LT(std::filesystem::file_size(path_), 256u * 1024);
     enginetest::Service service = enginetest::MakeService();
     std::string user = "u", owner = "o";
@@ -277,9 +279,14 @@ TEST_P(InflatingSource, IsRefusedBeyondTheBudget) {
 constexpr size_t kMiB = size_t(1) << 20;
 
 INSTANTIATE_TEST_SUITE_P(Streams, InflatingSource,
-                         ::testing::Values(BombCase{"ObjectStreamWithinBudget", 2 * kMiB, 0, true},
-                                           BombCase{"ObjectStreamBomb", 40 * kMiB, 0, false},
-                                           BombCase{"XrefStreamBomb", 0, 40 * kMiB, false}),
+                         ::testing::Values(BombCase{"ObjectStreamWithinBudget", 2 * kMiB, 0, true, ""},
+                                           BombCase{"ObjectStreamBomb", 40 * kMiB, 0, false, ""},
+                                           BombCase{"XrefStreamBomb", 0, 40 * kMiB, false, ""},
+                                           // qpdf reads the encryption dictionary while it
+                                           // opens the file, before object streams are checked.
+                                           BombCase{"EncryptionDictionaryInAnObjectStream", 40 * kMiB, 0, false,
+                                                    "/Encrypt 3 0 R /ID [ <00112233445566778899aabbccddeeff> "
+                                                    "<00112233445566778899aabbccddeeff> ]"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
