@@ -79,9 +79,10 @@ wxString LogLine(const wxString& message) {
 constexpr mode_t kLogFolderMode = 0700;
 constexpr mode_t kLogFileMode = 0600;
 
-void MakePrivate(int fd, mode_t mode) {
+// Takes away what group and others were allowed, and nothing of the user's.
+void MakePrivate(int fd) {
     struct stat info;
-    if (::fstat(fd, &info) == 0 && (info.st_mode & 0777) != mode) ::fchmod(fd, mode);
+    if (::fstat(fd, &info) == 0 && (info.st_mode & 077) != 0) ::fchmod(fd, info.st_mode & 07700);
 }
 
 }  // namespace
@@ -129,7 +130,7 @@ wxString FileUtil::GetLogFilePath() {
     // A folder made by an earlier version may be open to others.
     int fd = ::open(folder.utf8_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd >= 0) {
-        MakePrivate(fd, kLogFolderMode);
+        MakePrivate(fd);
         ::close(fd);
     }
     std::tm t = LocalNow();
@@ -144,7 +145,7 @@ void FileUtil::WriteToLogFile(wxString message) {
     int fd = ::open(path.utf8_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC,
                     kLogFileMode);
     if (fd < 0) return;
-    MakePrivate(fd, kLogFileMode);
+    MakePrivate(fd);
     ssize_t ignored = ::write(fd, line.data(), line.size());
     (void)ignored;
     ::close(fd);
