@@ -30,7 +30,7 @@ struct OverBudget : std::runtime_error {
 // stops the decoder by throwing once the count passes the limit.
 class CountingSink : public Pipeline {
 public:
-    typedef std::function<void(unsigned char const*, size_t)> Observer;
+    typedef CountingObserver Observer;
     CountingSink(uint64_t limit, Observer observe)
         : Pipeline("inflate budget", nullptr), limit_(limit), observe_(std::move(observe)) {}
     void write(unsigned char const* data, size_t len) override {
@@ -274,8 +274,54 @@ void InflateBudget::CheckObjectStreams(QPDF& pdf, const std::shared_ptr<InputSou
         auto entry = table.find(QPDFObjGen(number, 0));
         // qpdf could not read such an object stream either; leave it to qpdf.
         if (entry == table.end() || entry->second.getType() != 1) continue;
-        CheckStreamAt(input, entry->second.getOffset(), 0);
+        if (ReachesIntoObjectStream(input, entry->second.getOffset(), table)) {
+            ThrowDamaged("an object stream's dictionary refers into an object stream");
+        }
+        // Through the document itself, so that an encrypted file's object
+        // streams are decrypted before they are counted.
+        QPDFObjectHandle stream = pdf.getObjectByID(number, 0);
+        if (stream.isStream()) Count(stream, nullptr);
     }
+}
+
+// Reading an object stream resolves its /Length, /Filter and /DecodeParms.
+// Were one of them kept in an object stream (for /Length the format forbids
+// it), qpdf would inflate that stream unchecked first.
+bool InflateBudget::ReachesIntoObjectStream(const std::shared_ptr<InputSource>& input, qpdf_offset_t offset,
+                                            const std::map<QPDFObjGen, QPDFXRefEntry>& table) {
+    input->seek(offset, SEEK_SET);
+    QPDFTokenizer tokenizer;
+    if (!ReadObjectHeader(input, tokenizer)) return false;
+    QPDFObjectHandle dict = ParseDirect(input, tokenizer, scratch_);
+    if (!dict.isDictionary()) return false;
+    auto compressed = [&table](QPDFObjectHandle value) {
+        if (!value.isIndirect()) return false;
+        auto entry = table.find(value.getObjGen());
+        return entry != table.end() && entry->second.getType() == 2;
+    };
+    for (const char* key : {"/Length", "/Filter", "/DecodeParms"}) {
+        QPDFObjectHandle value = dict.getKey(key);
+        if (compressed(value)) return true;
+        if (!value.isIndirect() && value.isArray()) {
+            for (int i = 0; i < value.getArrayNItems(); ++i) {
+                if (compressed(value.getArrayItem(i))) return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Decodes the stream into a sink that counts against what is left of the
+// budget; throws when it is spent.
+void InflateBudget::Count(QPDFObjectHandle stream, CountingObserver observe) {
+    CountingSink sink(remaining_, std::move(observe));
+    try {
+        stream.pipeStreamData(&sink, 0, qpdf_dl_specialized, true, false);
+    } catch (const std::exception&) {
+        // A decoding error is qpdf's to report when it reads the stream.
+    }
+    if (sink.exceeded()) ThrowDamaged("a stream inflates beyond the budget");
+    remaining_ -= sink.count();
 }
 
 bool InflateBudget::CheckStreamAt(const std::shared_ptr<InputSource>& input, qpdf_offset_t offset,
@@ -300,17 +346,15 @@ bool InflateBudget::CheckStreamAt(const std::shared_ptr<InputSource>& input, qpd
     raw.reset();
     std::unique_ptr<XrefRowWatcher> rows;
     if (watchedObject > 0) rows = std::make_unique<XrefRowWatcher>(dict, watchedObject);
-    CountingSink::Observer observe;
+    CountingObserver observe;
     if (rows) observe = [&rows](unsigned char const* data, size_t len) { rows->Feed(data, len); };
-    CountingSink sink(remaining_, observe);
     try {
-        scratchStream_.pipeStreamData(&sink, 0, qpdf_dl_specialized, true, false);
-    } catch (const std::exception&) {
-        // A decoding error is qpdf's to report when it reads the stream.
+        Count(scratchStream_, observe);
+    } catch (...) {
+        scratchStream_.replaceStreamData(std::string(), QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
+        throw;
     }
     scratchStream_.replaceStreamData(std::string(), QPDFObjectHandle::newNull(), QPDFObjectHandle::newNull());
-    if (sink.exceeded()) ThrowDamaged("a stream inflates beyond the budget");
-    remaining_ -= sink.count();
     return rows && rows->listsCompressed();
 }
 

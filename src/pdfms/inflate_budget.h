@@ -8,12 +8,17 @@
 #define PDFMS_INFLATE_BUDGET_H
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <memory>
 
 #include <qpdf/InputSource.hh>
 #include <qpdf/QPDF.hh>
 
 namespace pdfms {
+
+// Sees the decoded bytes of a stream as they are counted.
+typedef std::function<void(unsigned char const*, size_t)> CountingObserver;
 
 // Inflated bytes allowed for a file of the given size: 16 times its size,
 // but at least 16 MiB and at most 512 MiB.  Real files stay far below.
@@ -31,13 +36,17 @@ public:
     // not be, and where qpdf would inflate it before any check).
     void CheckXrefStreams(const std::shared_ptr<InputSource>& input);
     // After opening, before any object is read: every object stream the
-    // cross-reference table names.  Throws QPDFExc (damaged) when over budget.
+    // cross-reference table names, decrypted where the file is encrypted.
+    // Throws QPDFExc (damaged) when over budget.
     void CheckObjectStreams(QPDF& pdf, const std::shared_ptr<InputSource>& input);
 
 private:
     // Counts what the stream at the offset inflates to; true when it is a
     // cross-reference stream that lists `watchedObject` as compressed.
     bool CheckStreamAt(const std::shared_ptr<InputSource>& input, qpdf_offset_t offset, int watchedObject);
+    bool ReachesIntoObjectStream(const std::shared_ptr<InputSource>& input, qpdf_offset_t offset,
+                                 const std::map<QPDFObjGen, QPDFXRefEntry>& table);
+    void Count(QPDFObjectHandle stream, CountingObserver observe);
 
     uint64_t remaining_;
     QPDF scratch_;                     // holds the stream decoded for counting

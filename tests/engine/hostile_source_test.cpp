@@ -19,6 +19,8 @@
 
 #include <qpdf/Pl_Buffer.hh>
 #include <qpdf/Pl_Flate.hh>
+#include <qpdf/QPDF.hh>
+#include <qpdf/QUtil.hh>
 
 #include "engine/engine_test_support.h"
 #include "support/pdf_fixtures.h"
@@ -202,16 +204,54 @@ std::string BigEndian(size_t value, int bytes) {
     return out;
 }
 
+// RC4, as revision 3 of the standard security handler uses it.
+std::string Rc4(const std::string& key, const std::string& data) {
+    unsigned char state[256];
+    for (int i = 0; i < 256; ++i) state[i] = static_cast<unsigned char>(i);
+    for (int i = 0, j = 0; i < 256; ++i) {
+        j = (j + state[i] + static_cast<unsigned char>(key[i % key.size()])) & 0xFF;
+        std::swap(state[i], state[j]);
+    }
+    std::string out(data);
+    for (size_t n = 0, i = 0, j = 0; n < out.size(); ++n) {
+        i = (i + 1) & 0xFF;
+        j = (j + state[i]) & 0xFF;
+        std::swap(state[i], state[j]);
+        out[n] = static_cast<char>(out[n] ^ state[(state[i] + state[j]) & 0xFF]);
+    }
+    return out;
+}
+
+enum class Encryption {
+    kNone,
+    kDictionaryInObjectStream,  // the trailer's /Encrypt names the compressed page
+    kOwnerPasswordOnly          // RC4 128-bit, opens without a password
+};
+
 // One page (object 3) kept in an object stream (object 4), found through a
-// cross-reference stream (object 5).  The object stream's text is followed
-// by `objectPadding` blanks, the cross-reference rows by `xrefPadding` zero
-// bytes, both compressed.  `trailerExtra` goes into the trailer.
-std::string CompressedObjectsPdf(size_t objectPadding, size_t xrefPadding, const std::string& trailerExtra) {
+// cross-reference stream (object 5); object 6 is the encryption dictionary
+// or null.  The object stream's text is followed by `objectPadding` blanks,
+// the cross-reference rows by `xrefPadding` zero bytes, both compressed.
+std::string CompressedObjectsPdf(size_t objectPadding, size_t xrefPadding, Encryption encryption) {
+    const std::string id(16, '\x5a');
+    const std::string idPair = "/ID [ <" + QUtil::hex_encode(id) + "> <" + QUtil::hex_encode(id) + "> ]";
     const std::string head = "3 0 ";
     const std::string page = "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] >>";
-    const std::string packed = Deflate(head + page, objectPadding, ' ');
+    std::string packed = Deflate(head + page, objectPadding, ' ');
+    std::string encryptObject = "null";
+    std::string trailerExtra;
+    if (encryption == Encryption::kDictionaryInObjectStream) trailerExtra = "/Encrypt 3 0 R " + idPair;
+    if (encryption == Encryption::kOwnerPasswordOnly) {
+        std::string o, u;
+        QPDF::compute_encryption_O_U("", "owner", 2, 3, 16, -4, true, id, o, u);
+        QPDF::EncryptionData data(2, 3, 16, -4, o, u, "", "", "", id, true);
+        packed = Rc4(QPDF::compute_data_key(QPDF::compute_encryption_key("", data), 4, 0, false, 2, 3), packed);
+        encryptObject = "<< /Filter /Standard /V 2 /R 3 /Length 128 /P -4 /O <" + QUtil::hex_encode(o) +
+                        "> /U <" + QUtil::hex_encode(u) + "> >>";
+        trailerExtra = "/Encrypt 6 0 R " + idPair;
+    }
     std::string text = "%PDF-1.5\n";
-    std::vector<size_t> offsets(6, 0);
+    std::vector<size_t> offsets(7, 0);
     auto add = [&](int number, const std::string& body) {
         offsets[number] = text.size();
         text += std::to_string(number) + " 0 obj\n" + body + "\nendobj\n";
@@ -220,15 +260,16 @@ std::string CompressedObjectsPdf(size_t objectPadding, size_t xrefPadding, const
     add(2, "<< /Type /Pages /Kids [ 3 0 R ] /Count 1 >>");
     add(4, "<< /Type /ObjStm /N 1 /First " + std::to_string(head.size()) + " /Filter /FlateDecode /Length " +
                std::to_string(packed.size()) + " >>\nstream\n" + packed + "\nendstream");
+    add(6, encryptObject);
     offsets[5] = text.size();
     std::string rows = std::string(1, '\0') + BigEndian(0, 4) + "\xff";
     for (int number : {1, 2}) rows += "\x01" + BigEndian(offsets[number], 4) + std::string(1, '\0');
     rows += "\x02" + BigEndian(4, 4) + std::string(1, '\0');
-    for (int number : {4, 5}) rows += "\x01" + BigEndian(offsets[number], 4) + std::string(1, '\0');
+    for (int number : {4, 5, 6}) rows += "\x01" + BigEndian(offsets[number], 4) + std::string(1, '\0');
     const std::string xref = Deflate(rows, xrefPadding, '\0');
-    text += "5 0 obj\n<< /Type /XRef /Size 6 /W [1 4 1] /Root 1 0 R " + trailerExtra + " /Filter /FlateDecode /Length " +
-            std::to_string(xref.size()) + " >>\nstream\n" + xref + "\nendstream\nendobj\nstartxref\n" +
-            std::to_string(offsets[5]) + "\n%%EOF\n";
+    text += "5 0 obj\n<< /Type /XRef /Size 7 /W [1 4 1] /Root 1 0 R " + trailerExtra +
+            " /Filter /FlateDecode /Length " + std::to_string(xref.size()) + " >>\nstream\n" + xref +
+            "\nendstream\nendobj\nstartxref\n" + std::to_string(offsets[5]) + "\n%%EOF\n";
     return text;
 }
 
@@ -236,8 +277,9 @@ struct BombCase {
     const char* name;
     size_t objectPadding;
     size_t xrefPadding;
-    bool usable;
-    std::string trailerExtra;
+    Encryption encryption;
+    int check;
+    int written;
 };
 
 void PrintTo(const BombCase& c, std::ostream* os) {
@@ -255,38 +297,40 @@ protected:
 // deflates to about 40 KB, is over it without costing the test much.
 TEST_P(InflatingSource, IsRefusedBeyondTheBudget) {
     const BombCase& c = GetParam();
-    fixtures::WriteTextFile(path_, CompressedObjectsPdf(c.objectPadding, c.xrefPadding, c.trailerExtra));
+    fixtures::WriteTextFile(path_, CompressedObjectsPdf(c.objectPadding, c.xrefPadding, c.encryption));
     ASSERT_LT(std::filesystem::file_size(path_), 256u * 1024);
     enginetest::Service service = enginetest::MakeService();
     std::string user = "u", owner = "o";
 
-    const int check = service->CheckPdfFile(path_.c_str());
+    EXPECT_EQ(service->CheckPdfFile(path_.c_str()), c.check);
     const int pages = service->GetPdfPageCount(path_.c_str());
-    const int written = Encrypt(*service, path_, output_, MakeParams(2, user, owner));
+    EXPECT_EQ(Encrypt(*service, path_, output_, MakeParams(2, user, owner)), c.written);
 
-    if (GetParam().usable) {
-        EXPECT_EQ(check, kPdfCheckOk);
-        EXPECT_EQ(pages, 1);
-        EXPECT_EQ(written, kPdfEncryptOk);
-    } else {
-        EXPECT_EQ(check, kPdfCheckDamaged);
+    if (c.check == kPdfCheckDamaged) {
         EXPECT_LE(pages, 0);
-        EXPECT_EQ(written, kPdfErrDamaged);
-        EXPECT_FALSE(std::filesystem::exists(output_));
+    } else {
+        EXPECT_EQ(pages, 1);
     }
+    EXPECT_EQ(std::filesystem::exists(output_), c.written == kPdfEncryptOk);
 }
 
 constexpr size_t kMiB = size_t(1) << 20;
 
-INSTANTIATE_TEST_SUITE_P(Streams, InflatingSource,
-                         ::testing::Values(BombCase{"ObjectStreamWithinBudget", 2 * kMiB, 0, true, ""},
-                                           BombCase{"ObjectStreamBomb", 40 * kMiB, 0, false, ""},
-                                           BombCase{"XrefStreamBomb", 0, 40 * kMiB, false, ""},
-                                           // qpdf reads the encryption dictionary while it
-                                           // opens the file, before object streams are checked.
-                                           BombCase{"EncryptionDictionaryInAnObjectStream", 40 * kMiB, 0, false,
-                                                    "/Encrypt 3 0 R /ID [ <00112233445566778899aabbccddeeff> "
-                                                    "<00112233445566778899aabbccddeeff> ]"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Streams, InflatingSource,
+    ::testing::Values(
+        BombCase{"ObjectStreamWithinBudget", 2 * kMiB, 0, Encryption::kNone, kPdfCheckOk, kPdfEncryptOk},
+        BombCase{"ObjectStreamBomb", 40 * kMiB, 0, Encryption::kNone, kPdfCheckDamaged, kPdfErrDamaged},
+        BombCase{"XrefStreamBomb", 0, 40 * kMiB, Encryption::kNone, kPdfCheckDamaged, kPdfErrDamaged},
+        // qpdf reads the encryption dictionary while it opens the file,
+        // before the object streams are checked.
+        BombCase{"EncryptionDictionaryInAnObjectStream", 40 * kMiB, 0, Encryption::kDictionaryInObjectStream,
+                 kPdfCheckDamaged, kPdfErrDamaged},
+        // The object stream is counted decrypted, as qpdf reads it.
+        BombCase{"OwnerPasswordOnlyWithinBudget", 2 * kMiB, 0, Encryption::kOwnerPasswordOnly, kPdfCheckEncrypted,
+                 kPdfErrEncryptedSource},
+        BombCase{"OwnerPasswordOnlyBomb", 40 * kMiB, 0, Encryption::kOwnerPasswordOnly, kPdfCheckDamaged,
+                 kPdfErrDamaged}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
