@@ -89,7 +89,8 @@ enum PdfCheckResult {
     kPdfCheckUnsupported = 1,  // a security handler other than the standard one
     kPdfCheckRepaired = 2,     // opens after repair
     kPdfCheckEncrypted = 4,    // a password is needed, or an owner password is set
-    kPdfCheckDamaged = 5       // not a PDF, or damaged beyond repair
+    kPdfCheckDamaged = 5       // not a PDF, or damaged beyond repair; also no regular file, a page
+                               // tree deeper than any real one, or streams inflating far beyond the file
 };
 
 // Results of EncryptPdfFile: 0 when the copy was written, else one of these.
@@ -102,7 +103,7 @@ enum PdfEncryptResult {
     kPdfErrBadParams = -10,       // a null pointer, or a method or print level out of range
     kPdfErrNoPassword = -11,      // both passwords empty
     kPdfErrSourceMissing = -12,   // the source cannot be opened for reading
-    kPdfErrDamaged = -13,         // the source is not a PDF or is damaged beyond repair
+    kPdfErrDamaged = -13,         // the source is not a PDF or is damaged beyond repair (as for kPdfCheckDamaged)
     kPdfErrEncryptedSource = -14, // the source is encrypted already
     kPdfErrWrite = -15,           // the output could not be written (folder, disk, rename)
     kPdfErrAborted = -16,         // the progress callback answered -2
