@@ -206,7 +206,8 @@ XrefChain FindXrefChain(const std::shared_ptr<InputSource>& input, QPDF& context
         input->seek(offset, SEEK_SET);
         if (!ReadObjectHeader(input, tokenizer)) continue;
         QPDFObjectHandle dict = ParseDirect(input, tokenizer, context);
-        if (!dict.isDictionary()) continue;
+        // qpdf reads nothing else there as cross-reference data.
+        if (!dict.isDictionary() || !dict.getKey("/Type").isNameAndEquals("/XRef")) continue;
         NoteEncrypt(dict, chain);
         streams.push_back(offset);
         PushOffset(dict, "/Prev", pending);
