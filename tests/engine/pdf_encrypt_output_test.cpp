@@ -199,7 +199,9 @@ class ReadOnlyEarlierOutput : public OutputFile, public ::testing::WithParamInte
 TEST_P(ReadOnlyEarlierOutput, IsRefusedAndKept) {
     fixtures::WriteTextFile(output_, kEarlierOutput);
     const bool duringTheWrite = GetParam();
-    if (!duringTheWrite) ASSERT_EQ(chmod(output_.c_str(), 0444), 0);
+    if (!duringTheWrite) {
+        ASSERT_EQ(chmod(output_.c_str(), 0444), 0);
+    }
     struct Context {
         std::string output;
         bool protect;
