@@ -25,9 +25,10 @@ wxString PageCountText(PdfMSService* service, const char* path) {
 wxArrayString FileFilter(const wxString& path) { return _FileFilter(path); }
 
 wxArrayString ProbePdfFile(const wxString& path, PdfMSService* service) {
-    // A file that cannot be read has no length to show.
+    // Only a real length is shown: a file that cannot be read, or that is
+    // no regular file, has none.
     const std::int64_t size = FileUtil::GetFileSize(path);
-    const wxString sizeText = QKGetFormatSizeFromBytes(size < 0 ? 0 : static_cast<std::uint64_t>(size));
+    const wxString sizeText = size < 0 ? wxString() : QKGetFormatSizeFromBytes(static_cast<std::uint64_t>(size));
 
     wxString status = "5";
     wxString pages = kNotUsable;

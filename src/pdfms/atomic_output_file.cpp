@@ -27,7 +27,6 @@ std::string NameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// mkstemp makes its files 0600; a finished output gets the usual mode.
 mode_t CurrentUmask() {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -38,19 +37,50 @@ mode_t CurrentUmask() {
     return 022;
 }
 
-}  // namespace
-
-AtomicOutputFile::AtomicOutputFile(std::string target) : target_(std::move(target)) {}
-
-AtomicOutputFile::~AtomicOutputFile() {
-    if (!committed_) Discard();
+// Whether an existing file at the path denies us writing by its mode bits.
+// access() would not do: it lets root write anything.
+bool IsReadOnlyFile(const std::string& path) {
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    mode_t writeBit = S_IWOTH;
+    if (info.st_uid == ::geteuid()) {
+        writeBit = S_IWUSR;
+    } else if (info.st_gid == ::getegid()) {
+        writeBit = S_IWGRP;
+    }
+    return (info.st_mode & writeBit) == 0;
 }
 
-bool AtomicOutputFile::Open() {
+std::string ProcFdPath(int fd) {
+    return "/proc/self/fd/" + std::to_string(fd);
+}
+
+}  // namespace
+
+AtomicOutputFile::AtomicOutputFile(std::string target, mode_t mode)
+    : target_(std::move(target)), mode_(mode & 0666 & ~CurrentUmask()) {}
+
+AtomicOutputFile::~AtomicOutputFile() {
+    Discard();
+}
+
+AtomicOutputFile::Result AtomicOutputFile::Open() {
+    if (IsReadOnlyFile(target_)) return Result::kTargetReadOnly;
     std::string folder = FolderOf(target_);
-    if (CreateTemporary(folder + "/." + NameOf(target_) + ".XXXXXX" + kSuffix)) return true;
+    if (CreateUnnamed(folder)) return Result::kOk;
+    if (CreateTemporary(folder + "/." + NameOf(target_) + ".XXXXXX" + kSuffix)) return Result::kOk;
     // A name near the length limit leaves no room for the decoration.
-    return errno == ENAMETOOLONG && CreateTemporary(folder + "/.pdfms.XXXXXX" + kSuffix);
+    bool made = errno == ENAMETOOLONG && CreateTemporary(folder + "/.pdfms.XXXXXX" + kSuffix);
+    return made ? Result::kOk : Result::kFailed;
+}
+
+bool AtomicOutputFile::CreateUnnamed(const std::string& folder) {
+    // It is linked in through /proc at commit, so without /proc it is no use.
+    if (::access("/proc/self/fd", X_OK) != 0) return false;
+    int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode_);
+    if (fd < 0) return false;
+    Started(fd);
+    return true;
 }
 
 bool AtomicOutputFile::CreateTemporary(const std::string& pattern) {
@@ -58,11 +88,15 @@ bool AtomicOutputFile::CreateTemporary(const std::string& pattern) {
     name.push_back('\0');
     int fd = ::mkostemps(name.data(), sizeof kSuffix - 1, O_CLOEXEC);
     if (fd < 0) return false;
-    fd_ = fd;
     temporary_ = name.data();
-    ::fchmod(fd_, 0666 & ~CurrentUmask());
-    pipeline_ = std::make_unique<ChunkedFdPipeline>(fd_);
+    Started(fd);
     return true;
+}
+
+void AtomicOutputFile::Started(int fd) {
+    fd_ = fd;
+    ::fchmod(fd_, mode_);
+    pipeline_ = std::make_unique<ChunkedFdPipeline>(fd_);
 }
 
 bool AtomicOutputFile::Close() {
@@ -70,22 +104,65 @@ bool AtomicOutputFile::Close() {
     pipeline_->finish();
     if (pipeline_->failed()) return false;
     bool ok = ::fsync(fd_) == 0;
+    if (temporary_.empty()) {
+        // An unnamed file vanishes with its last descriptor; keep one.
+        unnamedFd_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+        ok = ok && unnamedFd_ >= 0;
+    }
     ok = ::close(fd_) == 0 && ok;
     fd_ = -1;
     return ok;
 }
 
-bool AtomicOutputFile::Commit() {
-    if (fd_ >= 0 || temporary_.empty()) return false;
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) return false;
+AtomicOutputFile::Result AtomicOutputFile::Commit() {
+    if (fd_ >= 0) return Result::kFailed;
+    // The user may have protected an earlier output while we wrote.
+    if (IsReadOnlyFile(target_)) return Result::kTargetReadOnly;
+    if (temporary_.empty()) {
+        if (unnamedFd_ < 0) return Result::kFailed;
+        if (LinkUnnamedAs(target_)) {
+            committed_ = true;
+            return Result::kOk;
+        }
+        if (errno != EEXIST || !LinkUnnamedHidden()) return Result::kFailed;
+    }
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) return Result::kFailed;
     committed_ = true;
-    return true;
+    temporary_.clear();
+    return Result::kOk;
+}
+
+bool AtomicOutputFile::LinkUnnamedAs(const std::string& path) {
+    return ::linkat(AT_FDCWD, ProcFdPath(unnamedFd_).c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+// An earlier output is in the way: the unnamed file gets a hidden name next
+// to it first, so that one rename replaces it atomically.
+bool AtomicOutputFile::LinkUnnamedHidden() {
+    const std::string pattern = FolderOf(target_) + "/." + NameOf(target_) + ".XXXXXX" + kSuffix;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        std::vector<char> name(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        // Only to pick a free name: the empty file is replaced by the link.
+        int placeholder = ::mkostemps(name.data(), sizeof kSuffix - 1, O_CLOEXEC);
+        if (placeholder < 0) return false;
+        ::close(placeholder);
+        ::unlink(name.data());
+        if (LinkUnnamedAs(name.data())) {
+            temporary_ = name.data();
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
 }
 
 void AtomicOutputFile::Discard() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+    if (unnamedFd_ >= 0) ::close(unnamedFd_);
+    unnamedFd_ = -1;
+    if (!committed_ && !temporary_.empty()) ::unlink(temporary_.c_str());
 }
 
 }  // namespace pdfms

@@ -69,8 +69,12 @@ EncryptionTemplate::EncryptionTemplate(const EncryptionScheme& scheme, int32_t p
                                  permissions, true, fileId, o, u);
     text_ = MinimalPdf(EncryptDictionary(scheme, permissions, o, u), fileId);
     pdf_.setSuppressWarnings(true);
-    const std::string& password = owner.empty() ? user : owner;
-    pdf_.processMemoryFile("encryption template", text_.data(), text_.size(), password.c_str());
+    // qpdf keeps the password it opens a document with for the document's
+    // life, where we cannot wipe it.  The writer derives the key from the
+    // user password alone, so the owner password is never handed over, and
+    // an empty user password opens the template without any.
+    pdf_.processMemoryFile("encryption template", text_.data(), text_.size(),
+                           user.empty() ? nullptr : user.c_str());
 }
 
 }  // namespace pdfms

@@ -5,6 +5,7 @@
 #include <exception>
 #include <new>
 #include <string>
+#include <vector>
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>
@@ -14,6 +15,7 @@
 
 #include "pdfms/atomic_output_file.h"
 #include "pdfms/encryption_template.h"
+#include "pdfms/page_tree.h"
 #include "pdfms/pdf_file_facts.h"
 #include "pdfms/pdf_input.h"
 #include "pdfms/permission_bits.h"
@@ -51,6 +53,29 @@ void ToHandlerEncoding(const char* utf8, std::string& out) {
     EncryptRequest::Wipe(input);
 }
 
+// A password as these revisions use it: its first 32 bytes, padded to 32
+// with the standard padding string.
+std::string PaddedPassword(const std::string& password) {
+    static const unsigned char kPadding[32] = {
+        0x28, 0xBF, 0x4E, 0x5E, 0x4E, 0x75, 0x8A, 0x41, 0x64, 0x00, 0x4E, 0x56, 0xFF, 0xFA, 0x01, 0x08,
+        0x2E, 0x2E, 0x00, 0xB6, 0xD0, 0x68, 0x3E, 0x80, 0x2F, 0x0C, 0xA9, 0xFE, 0x64, 0x53, 0x69, 0x7A};
+    std::string padded = password.substr(0, 32);
+    padded.append(reinterpret_cast<const char*>(kPadding), 32 - padded.size());
+    return padded;
+}
+
+// A user password that the methods cannot tell from the owner password
+// would open the document with the owner's rights.
+bool PasswordsAlike(const EncryptRequest& request) {
+    if (request.user.empty() || request.owner.empty()) return false;
+    std::string user = PaddedPassword(request.user);
+    std::string owner = PaddedPassword(request.owner);
+    bool alike = user == owner;
+    EncryptRequest::Wipe(user);
+    EncryptRequest::Wipe(owner);
+    return alike;
+}
+
 void ReadRequest(const PdfEncryptParams& params, EncryptRequest& request) {
     PermissionRequest& p = request.permissions;
     p.method = static_cast<int>(params.method);
@@ -65,8 +90,8 @@ void ReadRequest(const PdfEncryptParams& params, EncryptRequest& request) {
     ToHandlerEncoding(params.ownerPassword, request.owner);
 }
 
-int OpenSource(const char* path, QPDF& pdf) {
-    switch (CheckPdfHeader(path)) {
+int OpenSource(const char* path, SourceFile& file, QPDF& pdf) {
+    switch (OpenPdfSource(path, file)) {
     case HeaderState::kUnreadable:
         return kPdfErrSourceMissing;
     case HeaderState::kNotPdf:
@@ -76,7 +101,7 @@ int OpenSource(const char* path, QPDF& pdf) {
     }
     try {
         pdf.setSuppressWarnings(true);
-        OpenPdfDocument(pdf, path);
+        OpenPdfDocument(pdf, file);
     } catch (const QPDFExc& error) {
         bool encrypted = error.getErrorCode() == qpdf_e_password ||
                          error.getErrorCode() == qpdf_e_unsupported;
@@ -84,7 +109,9 @@ int OpenSource(const char* path, QPDF& pdf) {
     } catch (const QPDFSystemError&) {
         return kPdfErrSourceMissing;
     }
-    return pdf.isEncrypted() ? kPdfErrEncryptedSource : kPdfEncryptOk;
+    if (pdf.isEncrypted()) return kPdfErrEncryptedSource;
+    // Checked before the writer walks the tree.
+    return CountPageTree(pdf).sound ? kPdfEncryptOk : kPdfErrDamaged;
 }
 
 // Streams are copied as they are: no decoding, no recompression.
@@ -99,15 +126,45 @@ void WriteEncrypted(QPDF& source, EncryptionTemplate& encryption, AtomicOutputFi
     writer.write();
 }
 
-int WriteAndCommit(QPDF& source, const EncryptRequest& request, const char* outputPath,
-                   void* context, PdfProgressCallback progress) {
+// Warnings qpdf gives, instead of failing, when it cannot read a stream's
+// bytes (the source shrank or the disk failed); the stream is then written
+// empty.
+bool StreamDataLost(QPDF& source, size_t warningsBefore) {
+    static const char* const kLostData[] = {"unable to recover stream data", "unexpected EOF",
+                                            "error while getting stream data"};
+    std::vector<QPDFExc> warnings = source.getWarnings();
+    for (size_t i = warningsBefore; i < warnings.size(); ++i) {
+        const std::string text = warnings[i].what();
+        for (const char* lost : kLostData) {
+            if (text.find(lost) != std::string::npos) return true;
+        }
+    }
+    return false;
+}
+
+int CommitResult(AtomicOutputFile::Result result) {
+    switch (result) {
+    case AtomicOutputFile::Result::kOk:
+        return kPdfEncryptOk;
+    case AtomicOutputFile::Result::kTargetReadOnly:
+        return kPdfErrOutputReadOnly;
+    case AtomicOutputFile::Result::kFailed:
+        break;
+    }
+    return kPdfErrWrite;
+}
+
+int WriteAndCommit(QPDF& source, const SourceFile& file, const EncryptRequest& request,
+                   const char* outputPath, void* context, PdfProgressCallback progress) {
     const PermissionRequest& permissions = request.permissions;
     EncryptionTemplate encryption(SchemeForMethod(permissions.method), PermissionBits(permissions),
                                   request.user, request.owner);
-    AtomicOutputFile output(outputPath);
-    if (!output.Open()) return kPdfErrWrite;
+    AtomicOutputFile output(outputPath, file.mode());
+    int opened = CommitResult(output.Open());
+    if (opened != kPdfEncryptOk) return opened;
     auto relay = std::make_shared<ProgressRelay>(progress, context,
                                                  [&output] { return output.pipeline().failed(); });
+    const size_t warningsBefore = source.numWarnings();
     try {
         WriteEncrypted(source, encryption, output, relay);
     } catch (const ProgressRelay::AbortRequested&) {
@@ -116,8 +173,9 @@ int WriteAndCommit(QPDF& source, const EncryptRequest& request, const char* outp
         return kPdfErrWrite;
     }
     if (!output.Close()) return kPdfErrWrite;
+    if (!file.Unchanged() || StreamDataLost(source, warningsBefore)) return kPdfErrSourceChanged;
     if (!relay->ReportComplete()) return kPdfErrAborted;
-    return output.Commit() ? kPdfEncryptOk : kPdfErrWrite;
+    return CommitResult(output.Commit());
 }
 
 }  // namespace
@@ -127,12 +185,14 @@ int EncryptPdf(const PdfSourceDesc* source, const char* outputPath, const PdfEnc
     if (!ParamsValid(source, outputPath, params)) return kPdfErrBadParams;
     if (!*params->userPassword && !*params->ownerPassword) return kPdfErrNoPassword;
     try {
+        SourceFile file;
         QPDF pdf;
-        int opened = OpenSource(source->path, pdf);
+        int opened = OpenSource(source->path, file, pdf);
         if (opened != kPdfEncryptOk) return opened;
         EncryptRequest request;
         ReadRequest(*params, request);
-        return WriteAndCommit(pdf, request, outputPath, context, progress);
+        if (PasswordsAlike(request)) return kPdfErrPasswordsAlike;
+        return WriteAndCommit(pdf, file, request, outputPath, context, progress);
     } catch (const std::bad_alloc&) {
         return kPdfErrInternal;
     } catch (const std::exception&) {

@@ -1,5 +1,8 @@
 #include "pdfms/pdf_file_facts.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -7,6 +10,7 @@
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>
 
+#include "pdfms/page_tree.h"
 #include "pdfms/pdf_input.h"
 
 namespace pdfms {
@@ -30,8 +34,8 @@ bool FirstLeafIsPage(QPDFObjectHandle node) {
 }
 
 // The page tree's own count, as other readers take it, when it is
-// plausible; otherwise every page object is read, which costs about 10 us a
-// page and more to free again.
+// plausible; otherwise the tree is walked, which reads every page object
+// (about 10 us a page and more to free again).  -1 when the tree is damaged.
 int CountPages(QPDF& pdf) {
     QPDFObjectHandle root = pdf.getRoot().getKey("/Pages");
     QPDFObjectHandle count = root.isDictionary() ? root.getKey("/Count") : QPDFObjectHandle();
@@ -43,13 +47,17 @@ int CountPages(QPDF& pdf) {
             return static_cast<int>(pages);
         }
     }
-    return static_cast<int>(pdf.getAllPages().size());
+    PageTreeCount walked = CountPageTree(pdf);
+    if (!walked.sound) return -1;
+    return static_cast<int>(std::min(walked.pages, kMaxPlausiblePages));
 }
 
 void ReadOpenedFile(QPDF& pdf, PdfFileFacts& facts) {
     facts.encrypted = pdf.isEncrypted();
     facts.pageCount = CountPages(pdf);
-    if (facts.encrypted) {
+    if (facts.pageCount < 0) {
+        facts.check = kPdfCheckDamaged;
+    } else if (facts.encrypted) {
         facts.check = kPdfCheckEncrypted;
     } else {
         facts.check = pdf.anyWarnings() ? kPdfCheckRepaired : kPdfCheckOk;
@@ -76,24 +84,31 @@ void ClassifyOpenError(const QPDFExc& error, PdfFileFacts& facts) {
 
 }  // namespace
 
-HeaderState CheckPdfHeader(const char* path) {
-    FILE* file = std::fopen(path, "rb");
-    if (!file) return HeaderState::kUnreadable;
+HeaderState OpenPdfSource(const char* path, SourceFile& file) {
+    switch (file.Open(path)) {
+    case SourceFile::OpenResult::kMissing:
+        return HeaderState::kUnreadable;
+    case SourceFile::OpenResult::kNotRegular:
+        return HeaderState::kNotPdf;
+    case SourceFile::OpenResult::kOk:
+        break;
+    }
     char head[kHeaderWindow];
-    size_t got = std::fread(head, 1, sizeof head, file);
-    std::fclose(file);
+    ssize_t got = ::pread(file.fd(), head, sizeof head, 0);
+    if (got < 0) return HeaderState::kUnreadable;
     static const char kMagic[] = "%PDF-";
-    bool found = memmem(head, got, kMagic, sizeof kMagic - 1) != nullptr;
+    bool found = memmem(head, static_cast<size_t>(got), kMagic, sizeof kMagic - 1) != nullptr;
     return found ? HeaderState::kPdf : HeaderState::kNotPdf;
 }
 
 PdfFileFacts ReadPdfFileFacts(const char* path) {
     PdfFileFacts facts;
-    if (CheckPdfHeader(path) != HeaderState::kPdf) return facts;
+    SourceFile file;
+    if (OpenPdfSource(path, file) != HeaderState::kPdf) return facts;
     try {
         QPDF pdf;
         pdf.setSuppressWarnings(true);
-        OpenPdfDocument(pdf, path);
+        OpenPdfDocument(pdf, file);
         ReadOpenedFile(pdf, facts);
     } catch (const QPDFExc& error) {
         ClassifyOpenError(error, facts);

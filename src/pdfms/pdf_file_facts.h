@@ -5,14 +5,16 @@
 #define PDFMS_PDF_FILE_FACTS_H
 
 #include "pdfms/pdf_ms_service.h"
+#include "pdfms/source_file.h"
 
 namespace pdfms {
 
 enum class HeaderState { kUnreadable, kNotPdf, kPdf };
 
-// Looks for "%PDF-" in the first 1024 bytes, so that a large file of another
-// kind is turned away before the parser would scan all of it.
-HeaderState CheckPdfHeader(const char* path);
+// Opens the file (regular files only: anything else is kNotPdf) and looks
+// for "%PDF-" in its first 1024 bytes, so that a large file of another kind
+// is turned away before the parser would scan all of it.
+HeaderState OpenPdfSource(const char* path, SourceFile& file);
 
 struct PdfFileFacts {
     int check = kPdfCheckDamaged;  // a PdfCheckResult

@@ -5,10 +5,15 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <memory>
+#include <stdexcept>
 
 #include <qpdf/Buffer.hh>
 #include <qpdf/BufferInputSource.hh>
+#include <qpdf/FileInputSource.hh>
+
+#include "pdfms/inflate_budget.h"
 
 namespace pdfms {
 namespace {
@@ -17,9 +22,7 @@ constexpr off_t kInMemoryLimit = off_t(32) << 20;
 
 // The whole file, or null when it is too large, unreadable or changed size
 // while being read.
-std::unique_ptr<Buffer> ReadWholeFile(const char* path) {
-    int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return nullptr;
+std::unique_ptr<Buffer> ReadWholeFile(int fd) {
     std::unique_ptr<Buffer> buffer;
     struct stat info;
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= kInMemoryLimit) {
@@ -34,20 +37,31 @@ std::unique_ptr<Buffer> ReadWholeFile(const char* path) {
         }
         if (got != size) buffer.reset();
     }
-    ::close(fd);
     return buffer;
+}
+
+std::shared_ptr<InputSource> MakeInputSource(const SourceFile& file) {
+    std::unique_ptr<Buffer> whole = ReadWholeFile(file.fd());
+    if (whole) return std::make_shared<BufferInputSource>(file.path(), whole.release(), true);
+    // Read through a descriptor of the file already checked, never the path
+    // again: it may meanwhile name something else.
+    int copy = ::dup(file.fd());
+    FILE* stream = copy < 0 ? nullptr : ::fdopen(copy, "rb");
+    if (!stream) {
+        if (copy >= 0) ::close(copy);
+        throw std::runtime_error("cannot read the source file");
+    }
+    return std::make_shared<FileInputSource>(file.path(), stream, true);
 }
 
 }  // namespace
 
-void OpenPdfDocument(QPDF& pdf, const char* path) {
-    std::unique_ptr<Buffer> whole = ReadWholeFile(path);
-    if (!whole) {
-        pdf.processFile(path);
-        return;
-    }
-    auto source = std::make_shared<BufferInputSource>(path, whole.release(), true);
+void OpenPdfDocument(QPDF& pdf, const SourceFile& file) {
+    std::shared_ptr<InputSource> source = MakeInputSource(file);
+    InflateBudget budget(InflateBudgetFor(file.size()));
+    budget.CheckXrefStreams(source);
     pdf.processInputSource(source);
+    budget.CheckObjectStreams(pdf, source);
 }
 
 }  // namespace pdfms

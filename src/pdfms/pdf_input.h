@@ -8,10 +8,12 @@
 
 #include <qpdf/QPDF.hh>
 
+#include "pdfms/source_file.h"
+
 namespace pdfms {
 
 // Throws what QPDF::processFile throws.
-void OpenPdfDocument(QPDF& pdf, const char* path);
+void OpenPdfDocument(QPDF& pdf, const SourceFile& file);
 
 }  // namespace pdfms
 

@@ -89,22 +89,28 @@ enum PdfCheckResult {
     kPdfCheckUnsupported = 1,  // a security handler other than the standard one
     kPdfCheckRepaired = 2,     // opens after repair
     kPdfCheckEncrypted = 4,    // a password is needed, or an owner password is set
-    kPdfCheckDamaged = 5       // not a PDF, or damaged beyond repair
+    kPdfCheckDamaged = 5       // not a PDF, or damaged beyond repair; also no regular file, a page
+                               // tree deeper than any real one, or streams inflating far beyond the file
 };
 
 // Results of EncryptPdfFile: 0 when the copy was written, else one of these.
 // Whatever the result, a failed or aborted file leaves no partial output and
-// an earlier file at the output path is kept unchanged.
+// an earlier file at the output path is kept unchanged.  The output is never
+// more open than the source: it gets the source's permission bits (without
+// execute bits), masked by the umask.
 enum PdfEncryptResult {
     kPdfEncryptOk = 0,
     kPdfErrBadParams = -10,       // a null pointer, or a method or print level out of range
     kPdfErrNoPassword = -11,      // both passwords empty
     kPdfErrSourceMissing = -12,   // the source cannot be opened for reading
-    kPdfErrDamaged = -13,         // the source is not a PDF or is damaged beyond repair
+    kPdfErrDamaged = -13,         // the source is not a PDF or is damaged beyond repair (as for kPdfCheckDamaged)
     kPdfErrEncryptedSource = -14, // the source is encrypted already
     kPdfErrWrite = -15,           // the output could not be written (folder, disk, rename)
     kPdfErrAborted = -16,         // the progress callback answered -2
-    kPdfErrInternal = -17         // anything unexpected, such as lack of memory
+    kPdfErrInternal = -17,        // anything unexpected, such as lack of memory
+    kPdfErrPasswordsAlike = -18,  // user and owner passwords agree in the 32 bytes the methods use
+    kPdfErrSourceChanged = -19,   // the source changed, or could not be read whole, while it was written
+    kPdfErrOutputReadOnly = -20   // an earlier file at the output path is read-only; it is kept
 };
 
 PDFMS_API PdfMSService* CreatePdfMSService(void);

@@ -35,7 +35,7 @@ thread_local CachedProbe tCache;
 
 bool IdentifyFile(const char* path, FileIdentity& identity) {
     struct stat info;
-    if (stat(path, &info) != 0) return false;
+    if (stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return false;
     identity.path = path;
     identity.device = info.st_dev;
     identity.inode = info.st_ino;

@@ -1,5 +1,8 @@
 #include "app/file_util.h"
 
+#include <sys/stat.h>
+
+#include <ctime>
 #include <filesystem>
 #include <regex>
 #include <set>
@@ -64,6 +67,79 @@ TEST(DailyLogTest, WithoutPerUserFolderNothingIsWritten) {
     FileUtil::WriteToLogFile("nothing");
     EXPECT_FALSE(std::filesystem::exists("/Log"));
     kAppSupportDir = previous;
+}
+
+// A clock the log reads in place of the system's, set per test.
+std::time_t gNow = 0;
+std::time_t TestClock() { return gNow; }
+
+std::time_t LocalTime(int year, int month, int day, int hour, int minute, int second) {
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    t.tm_isdst = -1;
+    return std::mktime(&t);
+}
+
+class DailyLogClockTest : public ::testing::Test {
+protected:
+    void SetUp() override { FileUtil::SetClock(TestClock); }
+    void TearDown() override { FileUtil::SetClock(nullptr); }
+    std::string LogFile(const std::string& name) const { return folder_.File("Log/" + name); }
+    apptest::ScopedUserFolder folder_;
+};
+
+TEST_F(DailyLogClockTest, FileIsNamedByYearMonthDay) {
+    gNow = LocalTime(2026, 3, 14, 9, 26, 53);
+    FileUtil::WriteToLogFile("pi day\n");
+    EXPECT_EQ(std::string(FileUtil::GetLogFilePath().utf8_str()), LogFile("20260314.log"));
+    EXPECT_EQ(fixtures::ReadFileBytes(LogFile("20260314.log")), "# 09:26:53 pi day\n");
+}
+
+TEST_F(DailyLogClockTest, LineWrittenAfterMidnightGoesToTheNextDaysFile) {
+    gNow = LocalTime(2026, 1, 31, 23, 59, 59);
+    FileUtil::WriteToLogFile("before\n");
+    gNow += 2;
+    FileUtil::WriteToLogFile("after\n");
+    EXPECT_EQ(fixtures::ReadFileBytes(LogFile("20260131.log")), "# 23:59:59 before\n");
+    EXPECT_EQ(fixtures::ReadFileBytes(LogFile("20260201.log")), "# 00:00:01 after\n");
+}
+
+// A file name may hold any character but "/" and NUL: written as it is, a
+// line feed in it would add a line of the attacker's choosing.
+TEST_F(DailyLogClockTest, ControlCharactersAreEscapedSoEachMessageStaysOneLine) {
+    gNow = LocalTime(2026, 5, 6, 7, 8, 9);
+    const struct {
+        wxString message;
+        std::string written;
+    } cases[] = {
+        {"Converting [/d/x\n# 07:00:00 Finished [] [0].pdf] [0]\n",
+         "# 07:08:09 Converting [/d/x\\n# 07:00:00 Finished [] [0].pdf] [0]\n"},
+        {"a\rb\tc\x1b[2Jd\x7f\n", "# 07:08:09 a\\rb\\tc\\x1b[2Jd\\x7f\n"},
+        {wxString::FromUTF8("u\xE2\x80\xA8v\xC2\x85w\n"), "# 07:08:09 u\\u2028v\\x85w\n"},
+        {"no line feed\n\n", "# 07:08:09 no line feed\\n\n"},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(LogFile("20260506.log"));
+        FileUtil::WriteToLogFile(c.message);
+        EXPECT_EQ(fixtures::ReadFileBytes(LogFile("20260506.log")), c.written);
+    }
+}
+
+TEST_F(DailyLogClockTest, FolderAndFilesArePrivate) {
+    ASSERT_EQ(mkdir(folder_.File("Log").c_str(), 0777), 0);
+    ASSERT_EQ(chmod(folder_.File("Log").c_str(), 0777), 0);  // as an earlier version left it
+    gNow = LocalTime(2026, 5, 6, 7, 8, 9);
+    FileUtil::WriteToLogFile("Converting [/home/me/private.pdf] [0]\n");
+    struct stat info;
+    ASSERT_EQ(stat(folder_.File("Log").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0700u);
+    ASSERT_EQ(stat(LogFile("20260506.log").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 TEST(FolderListingTest, TakesMatchingVisibleFilesOfTheFolderOnly) {

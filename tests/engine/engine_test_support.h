@@ -36,6 +36,10 @@ int Encrypt(PdfMSService& service, const std::string& source, const std::string&
             const PdfEncryptParams& params, void* context = nullptr,
             PdfProgressCallback progress = nullptr);
 
+// A small PDF whose text the test writes itself, objects numbered from 1,
+// with a correct cross-reference table, so only the named feature is unusual.
+std::string HandWrittenPdf(const std::vector<std::string>& objects, const std::string& trailerExtra = "");
+
 // Every entry of a folder, hidden ones included, sorted.
 std::vector<std::string> ListFolder(const std::string& folder);
 std::string ReadBytes(const std::string& path);

@@ -6,11 +6,20 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <csignal>
+#include <cstdint>
 
 #include <filesystem>
 #include <string>
 #include <vector>
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+#include <qpdf/QPDFWriter.hh>
 
 #include "engine/engine_test_support.h"
 #include "support/external_reader.h"
@@ -160,6 +169,139 @@ TEST_F(OutputFile, FailedWriteLeavesNothingAndKeepsTheEarlierOutput) {
         result = Encrypt(*service_, source_, output_, params_);
     }
     EXPECT_EQ(result, kPdfErrWrite);
+    EXPECT_EQ(ReadBytes(output_), kEarlierOutput);
+    EXPECT_EQ(ListFolder(dir_.path()), kSourceAndOutput);
+}
+
+// ---- The output's permissions.
+
+class OutputMode : public OutputFile, public ::testing::WithParamInterface<mode_t> {};
+
+TEST_P(OutputMode, IsNeverMoreOpenThanTheSource) {
+    ASSERT_EQ(chmod(source_.c_str(), GetParam()), 0);
+    ASSERT_EQ(Encrypt(*service_, source_, output_, params_), 0);
+    mode_t mask = umask(0);
+    umask(mask);
+    struct stat info;
+    ASSERT_EQ(stat(output_.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, GetParam() & 0666 & ~mask);
+}
+
+INSTANTIATE_TEST_SUITE_P(SourceModes, OutputMode, ::testing::Values(0600, 0640, 0644, 0666, 0755),
+                         [](const auto& info) { return "Mode0" + std::to_string(info.param / 64) +
+                                                       std::to_string(info.param / 8 % 8) +
+                                                       std::to_string(info.param % 8); });
+
+// ---- An earlier output the user made read-only, before or during the write.
+
+class ReadOnlyEarlierOutput : public OutputFile, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ReadOnlyEarlierOutput, IsRefusedAndKept) {
+    fixtures::WriteTextFile(output_, kEarlierOutput);
+    const bool duringTheWrite = GetParam();
+    if (!duringTheWrite) {
+        ASSERT_EQ(chmod(output_.c_str(), 0444), 0);
+    }
+    struct Context {
+        std::string output;
+        bool protect;
+    } context{output_, duringTheWrite};
+    auto protect = [](void* c, int done, int, int) {
+        auto* ctx = static_cast<Context*>(c);
+        if (ctx->protect && done > 0) chmod(ctx->output.c_str(), 0444);
+        return 0;
+    };
+
+    EXPECT_EQ(Encrypt(*service_, source_, output_, params_, &context, protect), kPdfErrOutputReadOnly);
+    EXPECT_EQ(ReadBytes(output_), kEarlierOutput);
+    EXPECT_EQ(ListFolder(dir_.path()), kSourceAndOutput);
+}
+
+INSTANTIATE_TEST_SUITE_P(When, ReadOnlyEarlierOutput, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "DuringTheWrite" : "BeforeTheRun"); });
+
+// ---- A source that changes while it is written.
+
+// One page whose content stream is `bytes` of incompressible data, stored
+// as it is, so the file is about that large.
+void WriteLargePdf(const std::string& path, size_t bytes) {
+    QPDF pdf;
+    pdf.emptyPDF();
+    std::string data(bytes, '\0');
+    uint32_t state = 12345;
+    for (char& c : data) {
+        state = state * 1664525u + 1013904223u;
+        c = static_cast<char>(state >> 24);
+    }
+    QPDFObjectHandle page = QPDFObjectHandle::parse("<< /Type /Page /MediaBox [0 0 612 792] >>");
+    page.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, data));
+    QPDFPageDocumentHelper(pdf).addPage(QPDFPageObjectHelper(pdf.makeIndirectObject(page)), false);
+    QPDFWriter writer(pdf, path.c_str());
+    writer.setCompressStreams(false);
+    writer.write();
+}
+
+struct ChangeCase {
+    const char* name;
+    size_t largeBytes;  // 0: the 300-page source of the fixture
+    bool replace;       // replaced by another file instead of cut short
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SourceChangedDuringWrite : public OutputFile, public ::testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(SourceChangedDuringWrite, FailsAndKeepsTheEarlierOutput) {
+    if (GetParam().largeBytes > 0) WriteLargePdf(source_, GetParam().largeBytes);
+    fixtures::WriteTextFile(output_, kEarlierOutput);
+    struct Context {
+        std::string source;
+        bool replace;
+        bool done = false;
+    } context{source_, GetParam().replace};
+    auto change = [](void* c, int, int, int) {
+        auto* ctx = static_cast<Context*>(c);
+        if (ctx->done) return 0;
+        ctx->done = true;
+        if (ctx->replace) {
+            fixtures::WritePlainPdf(ctx->source + ".new", 1);
+            std::filesystem::rename(ctx->source + ".new", ctx->source);
+        } else {
+            std::filesystem::resize_file(ctx->source, std::filesystem::file_size(ctx->source) / 3);
+        }
+        return 0;
+    };
+
+    EXPECT_EQ(Encrypt(*service_, source_, output_, params_, &context, change), kPdfErrSourceChanged);
+    EXPECT_EQ(ReadBytes(output_), kEarlierOutput);
+    EXPECT_EQ(ListFolder(dir_.path()), kSourceAndOutput);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, SourceChangedDuringWrite,
+                         ::testing::Values(ChangeCase{"CutShort", 0, false},
+                                           ChangeCase{"LargeCutShort", 40u << 20, false},
+                                           ChangeCase{"ReplacedByAnotherFile", 0, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- A process killed in mid-write.
+
+TEST_F(OutputFile, ProcessKilledMidWriteLeavesNothingBehind) {
+    fixtures::WriteTextFile(output_, kEarlierOutput);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto die = [](void*, int done, int, int) {
+            if (done >= 10) raise(SIGKILL);
+            return 0;
+        };
+        Encrypt(*service_, source_, output_, params_, nullptr, die);
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the child was to die in mid-write";
     EXPECT_EQ(ReadBytes(output_), kEarlierOutput);
     EXPECT_EQ(ListFolder(dir_.path()), kSourceAndOutput);
 }

@@ -239,6 +239,30 @@ TEST_F(EncryptedOutput, RefusesBothPasswordsEmpty) {
     EXPECT_EQ(enginetest::ListFolder(dir_.path()), std::vector<std::string>{"source.pdf"});
 }
 
+// The methods use only the first 32 bytes of a password: a user password
+// alike there would open the document with the owner's rights.
+TEST_F(EncryptedOutput, RefusesPasswordsAlikeInTheirFirst32Bytes) {
+    const std::string prefix(31, 'p');
+    const struct {
+        std::string user, owner;
+        int expected;
+    } cases[] = {
+        {prefix + "x-user", prefix + "x-owner", kPdfErrPasswordsAlike},
+        {prefix + "x", prefix + "x", kPdfErrPasswordsAlike},
+        {prefix + "u", prefix + "o", kPdfEncryptOk},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.user + " / " + c.owner);
+        std::filesystem::remove(output_);
+        EXPECT_EQ(Encrypt(*service_, source_, output_, MakeParams(1, c.user, c.owner)), c.expected);
+        if (c.expected != kPdfEncryptOk) {
+            EXPECT_FALSE(std::filesystem::exists(output_));
+        } else {
+            EXPECT_FALSE(reader::ReadEncryptReport(output_, c.user).ownerPasswordMatched);
+        }
+    }
+}
+
 TEST_F(EncryptedOutput, RefusesAnEncryptedSource) {
     std::string protectedSource = dir_.File("protected.pdf");
     std::string ownerOnlySource = dir_.File("owner-only.pdf");

@@ -12,29 +12,9 @@
 
 namespace {
 
-constexpr int kNoPages = 0;  // the engine answers <= 0 when it knows no page count
+using enginetest::HandWrittenPdf;
 
-// A small PDF whose text the test writes itself, with a correct
-// cross-reference table, so only the named feature is unusual.
-std::string HandWrittenPdf(const std::vector<std::string>& objects,
-                           const std::string& trailerExtra) {
-    std::string text = "%PDF-1.4\n";
-    std::vector<size_t> offsets;
-    for (size_t i = 0; i < objects.size(); ++i) {
-        offsets.push_back(text.size());
-        text += std::to_string(i + 1) + " 0 obj\n" + objects[i] + "\nendobj\n";
-    }
-    size_t xref = text.size();
-    text += "xref\n0 " + std::to_string(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (size_t offset : offsets) {
-        char entry[24];
-        std::snprintf(entry, sizeof entry, "%010zu 00000 n \n", offset);
-        text += entry;
-    }
-    text += "trailer\n<< /Size " + std::to_string(objects.size() + 1) + " /Root 1 0 R " +
-            trailerExtra + " >>\nstartxref\n" + std::to_string(xref) + "\n%%EOF\n";
-    return text;
-}
+constexpr int kNoPages = 0;  // the engine answers <= 0 when it knows no page count
 
 void WriteOtherSecurityHandlerPdf(const std::string& path) {
     std::string id(32, 'A');

@@ -170,6 +170,17 @@ TEST_F(ConvertFlowTest, EachFileIsLoggedReportedAndWrittenInOrder) {
     EXPECT_EQ(log.find(kOwnerPassword), std::string::npos);
 }
 
+// A file name with a line feed must not write a line of its own.
+TEST_F(ConvertFlowTest, FileNameCannotForgeALogLine) {
+    const std::string forged = Pdf("in/x\n# 12:00:00 Finished [] [0]\n.pdf");
+    AddItem(forged);
+
+    EXPECT_TRUE(ConvertFlow(&input_));
+
+    const std::string shown = work_->File("in/x\\n# 12:00:00 Finished [] [0]\\n.pdf");
+    EXPECT_EQ(RunLog(), (std::vector<std::string>{"SEP", OutDirLine(), Converting(shown), "Finished [] [0]"}));
+}
+
 TEST_F(ConvertFlowTest, StopBeforeTheFirstRowMarksTheFirstExistingFileStop) {
     AddItem(work_->File("in/missing.pdf"));
     const std::string first = Pdf("in/first.pdf");

@@ -1,10 +1,13 @@
 // The file probe on real files through the real engine.
 #include "job/file_probe.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
 #include <filesystem>
+#include <future>
 
 #include <gtest/gtest.h>
 
@@ -105,6 +108,53 @@ TEST_F(FileProbeRowTest, FileFilterAsksTheInstalledProbe) {
     EXPECT_EQ(row[kPages], "3");
     EXPECT_EQ(row[kStatus], "0");
 }
+
+// What is no regular file is refused before anything opens it (a FIFO
+// would wait for a writer and freeze the window), and shows no size.
+struct SpecialCase {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+};
+
+void PrintTo(const SpecialCase& c, std::ostream* os) { *os << c.name; }
+
+class SpecialFileProbeTest : public jobtest::JobTest, public ::testing::WithParamInterface<SpecialCase> {
+protected:
+    fixtures::TempDir dir_;
+};
+
+TEST_P(SpecialFileProbeTest, IsRefusedAsDamagedWithoutASize) {
+    const std::string path = dir_.File("x.pdf");
+    GetParam().make(path);
+
+    auto probe = std::async(std::launch::async, [&] { return VERANTH_FileFilter(wxString::FromUTF8(path)); });
+    if (probe.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+        ADD_FAILURE() << "the probe waits on the file";
+        while (probe.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+            int fd = open(path.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) close(fd);
+        }
+    }
+    const wxArrayString row = probe.get();
+
+    ASSERT_EQ(row.size(), 6u);
+    EXPECT_EQ(row[kSize], "");
+    EXPECT_EQ(row[kPages], "unknown");
+    EXPECT_EQ(row[kStatus], "5");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, SpecialFileProbeTest,
+    ::testing::Values(SpecialCase{"Fifo", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+                      SpecialCase{"LinkToFifo",
+                                  [](const std::string& p) {
+                                      ASSERT_EQ(mkfifo((p + ".fifo").c_str(), 0600), 0);
+                                      ASSERT_EQ(symlink((p + ".fifo").c_str(), p.c_str()), 0);
+                                  }},
+                      SpecialCase{"LinkToDevice",
+                                  [](const std::string& p) { ASSERT_EQ(symlink("/dev/zero", p.c_str()), 0); }},
+                      SpecialCase{"Folder", [](const std::string& p) { ASSERT_TRUE(fs::create_directory(p)); }}),
+    [](const ::testing::TestParamInfo<SpecialCase>& info) { return std::string(info.param.name); });
 
 // An engine table with scripted answers, for the results real files never
 // give (a usable file that is also encrypted, codes outside 0 to 5).

@@ -1,6 +1,9 @@
 // Path lists from arrays, folder scans and the add-files dialog.
 #include "job/path_list.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 
@@ -125,6 +128,21 @@ TEST_F(PathListTest, FolderScanWithoutMatchesLeavesTheListAlone) {
 
     EXPECT_EQ(CreateFilePathSeqFromFolder(Paths({"*.pdf"}), wxString::FromUTF8(dir.path()), seq), 0);
     EXPECT_EQ(seq, "/kept.pdf|");
+}
+
+TEST_F(PathListTest, FolderScanLeavesOutWhatIsNoRegularFile) {
+    fixtures::TempDir dir;
+    fixtures::WriteTextFile(dir.File("real.pdf"), "x");
+    ASSERT_EQ(mkfifo(dir.File("pipe.pdf").c_str(), 0600), 0);
+    ASSERT_EQ(symlink(dir.File("pipe.pdf").c_str(), dir.File("link-to-pipe.pdf").c_str()), 0);
+    ASSERT_EQ(symlink("/dev/null", dir.File("device.pdf").c_str()), 0);
+    ASSERT_EQ(symlink(dir.File("real.pdf").c_str(), dir.File("link-to-real.pdf").c_str()), 0);
+    wxString seq;
+
+    EXPECT_EQ(CreateFilePathSeqFromFolder(Paths({"*.pdf"}), wxString::FromUTF8(dir.path()), seq), 2);
+    std::vector<std::string> parts = Split(seq);
+    std::sort(parts.begin(), parts.end());
+    EXPECT_EQ(parts, (std::vector<std::string>{"", dir.File("link-to-real.pdf"), dir.File("real.pdf")}));
 }
 
 struct ChoiceCase {
