@@ -5,6 +5,7 @@
 #ifndef WINDOW_MAIN_SELECT_WINDOW_H
 #define WINDOW_MAIN_SELECT_WINDOW_H
 
+#include <atomic>
 #include <vector>
 
 #include <wx/arrstr.h>
@@ -43,6 +44,15 @@ public:
     const std::vector<int>& GetDoneFlags() const { return m_doneFlags; }
 
 protected:
+    // Where a run queues its reports to this list (the run input's list
+    // handler).  A queue of its own, so that the list can apply the reports
+    // still pending without running any other queued command.
+    wxEvtHandler* GetReportHandler() { return &m_reportQueue; }
+    // Applies the reports a run has queued and the list has not drawn yet;
+    // called before rows are removed or reordered, so that a late report
+    // never lands on a row that has moved.
+    void ApplyPendingReports();
+
     VqGrid* m_grid = nullptr;
     std::vector<int> m_doneFlags;
     bool m_menuDisabled = false;
@@ -50,6 +60,23 @@ protected:
     int m_drawProgressColumn = 0;
 
 private:
+    // Event-table entries: hand the reports to the virtual handlers.
+    void DispatchRefreshCell(wxCommandEvent& event);
+    void DispatchChangeCellValue(wxCommandEvent& event);
+
+    // Counts the reports queued and not yet applied (any thread queues).
+    class ReportQueue : public wxEvtHandler {
+    public:
+        void QueueEvent(wxEvent* event) override;
+        bool ProcessEvent(wxEvent& event) override;
+        bool HasPending() const { return m_queued.load() > 0; }
+
+    private:
+        std::atomic<int> m_queued{0};
+    };
+
+    ReportQueue m_reportQueue;
+
     wxDECLARE_DYNAMIC_CLASS(SelectWindow);
     wxDECLARE_EVENT_TABLE();
 };

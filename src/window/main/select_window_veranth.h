@@ -7,7 +7,9 @@
 #include <vector>
 
 #include <wx/grid.h>
+#include <wx/menu.h>
 
+#include "job/convert_run_input.h"
 #include "window/main/permission_set.h"
 #include "window/main/select_window.h"
 
@@ -71,6 +73,10 @@ public:
     void OnOK(wxCommandEvent& event);
 
 protected:
+    // Shows the context menu at `pos` (list coordinates) and waits for the
+    // choice, whose command then comes to the list.
+    virtual void PopupContextMenu(wxMenu& menu, const wxPoint& pos);
+
     FileProcessCallback m_fileProcessCallback = nullptr;
     wxArrayInt m_convertRows;
     std::vector<wxString>* m_titles = nullptr;
@@ -78,6 +84,17 @@ protected:
     PermissionSet m_permissionSet;
 
 private:
+    void InitGrid();
+    void InitRow(int row, const wxArrayString& probeRow);
+    bool RunGoesOn() const;
+    void Inform(const wxString& text);
+    bool Confirm(const wxString& text);
+    void ReportRefusedFile(const wxString& path, const wxArrayString& probeRow);
+    void DeleteMarkedRows(const std::vector<bool>& marked);
+    void MoveSelectedRow(int step, const wxString& manySelectedText);
+    ConvertRunInput* TakeRunInput(const PdfPermitInfoStruct& info, bool userChecked, bool ownerChecked,
+                                  const wxString& outputDir);
+
     wxDECLARE_DYNAMIC_CLASS(SelectWindowVERANTH);
     wxDECLARE_EVENT_TABLE();
 };
