@@ -1,7 +1,53 @@
-// Placeholder until the output pane lands: creates the panel only.
 #include "window/main/output_window.h"
 
+#include <unistd.h>
+
+#include <memory>
+
+#include <wx/dcclient.h>
+#include <wx/dirdlg.h>
+#include <wx/filefn.h>
+#include <wx/msgdlg.h>
+#include <wx/textctrl.h>
+
+#include "app/app_events.h"
+#include "app/app_util.h"
+#include "app/domain_config.h"
+#include "app/image_util.h"
+#include "app/product.h"
+#include "app/run_state.h"
+#include "window/base/fj_bitmap_button.h"
+#include "window/base/my_static_text.h"
+
+namespace {
+
+enum ControlId { kIdBrowseButton = 2023, kIdOpenButton = 2024, kIdFolderText = 2025 };
+
+const wxPoint kLabelPlace(16, 26);
+const wxSize kFieldSize(240, 22);
+const int kButtonGap = 8;
+// A button whose image is missing from the theme still gets a place.
+const wxSize kImagelessButtonSize(60, 24);
+
+void Inform(const wxString& message) {
+    wxMessageBox(message, GetDialogTitle(), wxOK | wxICON_INFORMATION, nullptr);
+}
+
+bool IsWritableFolder(const wxString& path) {
+    return wxDirExists(path) && access(path.fn_str(), W_OK) == 0;
+}
+
+}  // namespace
+
 wxIMPLEMENT_DYNAMIC_CLASS(OutputWindow, JxPieceWindow);
+
+wxBEGIN_EVENT_TABLE(OutputWindow, JxPieceWindow)
+    EVT_ERASE_BACKGROUND(OutputWindow::OnEraseBackground)
+    EVT_BUTTON(kIdOpenButton, OutputWindow::FindTarget)
+    EVT_BUTTON(kIdBrowseButton, OutputWindow::OnSelectFolder)
+    EVT_COMMAND(kIdDisableButton, wxEVT_DISABLE_BUTTON, OutputWindow::DisableBrowseButton)
+    EVT_COMMAND(kIdEnableButton, wxEVT_ENABLE_BUTTON, OutputWindow::EnableBrowseButton)
+wxEND_EVENT_TABLE()
 
 OutputWindow::OutputWindow() { Init(); }
 
@@ -12,28 +58,132 @@ OutputWindow::OutputWindow(wxBitmap* background, wxWindow* parent, int id, const
 
 OutputWindow::~OutputWindow() = default;
 
-void OutputWindow::Init() {}
+void OutputWindow::Init() {
+    m_outputDirTextBold = true;
+    m_outputDirTextFontSize = 12;
+    m_textCtrlOffsetX = 0;
+    m_buttonOffsetY = 0;
+}
 
 OutputWindow* OutputWindow::SetOutputDirTextFontSize(int size) {
     m_outputDirTextFontSize = size;
     return this;
 }
+
 OutputWindow* OutputWindow::SetOutputDirTextBold(bool bold) {
     m_outputDirTextBold = bold;
     return this;
 }
+
 OutputWindow* OutputWindow::SetTextCtrlOffsetX(int offset) {
     m_textCtrlOffsetX = offset;
     return this;
 }
+
 OutputWindow* OutputWindow::SetButtonOffsetY(int offset) {
     m_buttonOffsetY = offset;
     return this;
 }
-void OutputWindow::ModifyOutputDirTextColor(const wxColour&) {}
 
-bool OutputWindow::Create(wxBitmap* background, wxWindow* parent, int id, const wxPoint& pos, const wxSize& size) {
-    return JxPieceWindow::Create(parent, background, id, pos, size, wxTAB_TRAVERSAL | wxBORDER_NONE, "panel");
+void OutputWindow::ModifyOutputDirTextColor(const wxColour& colour) {
+    if (!m_outputDirLabel) return;
+    m_outputDirLabel->SetForegroundColour(colour);
+    m_outputDirLabel->Refresh();
 }
 
-wxString OutputWindow::GetFolderPath() const { return wxString(); }
+bool OutputWindow::Create(wxBitmap* background, wxWindow* parent, int id, const wxPoint& pos, const wxSize& size) {
+    if (!JxPieceWindow::Create(parent, background, id, pos, size, wxTAB_TRAVERSAL | wxBORDER_NONE, "panel"))
+        return false;
+
+    const wxFont labelFont(m_outputDirTextFontSize, wxFONTFAMILY_SWISS, wxFONTSTYLE_NORMAL,
+                           m_outputDirTextBold ? wxFONTWEIGHT_BOLD : wxFONTWEIGHT_NORMAL, false, "Arial",
+                           wxFONTENCODING_ISO8859_1);
+    m_outputDirLabel =
+        new MyStaticText(this, kIdFolderText, wxEmptyString, labelFont, kLabelPlace, wxDefaultSize, wxBORDER_NONE);
+    m_outputDirLabel->SetForegroundColour(*wxBLACK);
+    m_outputDirLabel->SetAutoCalcControlSize(true);
+    m_outputDirLabel->SetTextAndRefresh("Output Folder:");
+    if (background && background->IsOk()) {
+        const wxRect r = m_outputDirLabel->GetRect();
+        m_outputDirLabel->SetBackGroundImage(
+            ImageUtil::GetBackgroundImageFromPositionP(*background, r.x, r.y, r.width, r.height));
+    }
+
+    const wxString folder = kConfig ? kConfig->GetLastOutputDir() : wxString();
+    const int fieldX = kLabelPlace.x + m_outputDirLabel->GetSize().x + m_textCtrlOffsetX;
+    m_outputDirTextCtrl = new wxTextCtrl(this, kIdFolderText, folder, wxPoint(fieldX, kLabelPlace.y), kFieldSize,
+                                         wxTE_READONLY, wxDefaultValidator, wxTextCtrlNameStr);
+    m_outputDirTextCtrl->SetBackgroundColour(*wxWHITE);
+    m_outputDirTextCtrl->SetToolTip(folder);
+
+    const int buttonY = kLabelPlace.y + m_buttonOffsetY;
+    m_browseButton = CreateImageButton(kIdBrowseButton, "browse", wxPoint(fieldX + kFieldSize.x + kButtonGap, buttonY));
+    const wxRect browse = m_browseButton->GetRect();
+    m_openButton = CreateImageButton(kIdOpenButton, "open", wxPoint(browse.GetRight() + 1 + kButtonGap, buttonY));
+    return true;
+}
+
+FjBitmapButton* OutputWindow::CreateImageButton(int id, const wxString& imageName, const wxPoint& at) {
+    const wxString base = "image/output/" + imageName;
+    wxBitmap* normal = ImageUtil::GetBitmapResourceP(base + "-normal.png", wxBITMAP_TYPE_PNG);
+    wxBitmap* current = ImageUtil::GetBitmapResourceP(base + "-current.png", wxBITMAP_TYPE_PNG);
+    wxBitmap* pressed = ImageUtil::GetBitmapResourceP(base + "-pressed.png", wxBITMAP_TYPE_PNG);
+    const wxSize size = normal ? normal->GetSize() : kImagelessButtonSize;
+
+    auto* button = new FjBitmapButton(this, id, at, size, wxBORDER_NONE);
+    button->set_down_bitmap(pressed)->set_enter_bitmap(current)->set_normal_bitmap(normal);
+    if (wxBitmap* background = GetBackground(); background && background->IsOk())
+        button->set_background(ImageUtil::GetBackgroundImageFromPosition(*background, at.x, at.y, size.x, size.y));
+    return button;
+}
+
+wxString OutputWindow::GetFolderPath() const {
+    return m_outputDirTextCtrl ? m_outputDirTextCtrl->GetValue() : wxString();
+}
+
+void OutputWindow::OnEraseBackground(wxEraseEvent& event) {
+    wxBitmap* background = GetBackground();
+    wxDC* dc = event.GetDC();
+    if (!dc || !background || !background->IsOk()) {
+        event.Skip();
+        return;
+    }
+    const wxSize area = GetClientSize();
+    for (int y = 0; y < area.y; y += background->GetHeight())
+        for (int x = 0; x < area.x; x += background->GetWidth()) dc->DrawBitmap(*background, x, y, true);
+}
+
+void OutputWindow::FindTarget(wxCommandEvent&) {
+    const wxString folder = GetFolderPath();
+    if (folder.empty() || !wxDirExists(folder)) {
+        Inform("Output directory doesn't exist.");
+        return;
+    }
+    AppUtil::OpenFolder(folder);
+}
+
+void OutputWindow::OnSelectFolder(wxCommandEvent&) {
+    wxDirDialog dialog(this, "Select a output folder", GetFolderPath(), 0, wxDefaultPosition, wxDefaultSize);
+    if (dialog.ShowModal() != wxID_OK) return;
+    AcceptChosenFolder(dialog.GetPath());
+}
+
+void OutputWindow::AcceptChosenFolder(const wxString& path) {
+    // The path is kept as the dialog gives it: on this platform a backslash
+    // is an ordinary character of a folder name.
+    if (path.empty() || !IsWritableFolder(path)) {
+        Inform("The folder is unwritable, please choose another one!");
+        return;
+    }
+    m_outputDirTextCtrl->ChangeValue(path);
+    m_outputDirTextCtrl->SetToolTip(path);
+    if (kConfig) kConfig->SetLastOutputDir(path);
+}
+
+void OutputWindow::DisableBrowseButton(wxCommandEvent&) {
+    if (m_browseButton) m_browseButton->Disable();
+}
+
+void OutputWindow::EnableBrowseButton(wxCommandEvent&) {
+    if (m_browseButton) m_browseButton->Enable(true);
+}

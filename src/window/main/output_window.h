@@ -33,6 +33,19 @@ public:
 protected:
     void Init();
 
+    // Open button: shows the folder, or says that it does not exist.
+    void FindTarget(wxCommandEvent& event);
+    // Browse button: lets the user choose another folder.
+    void OnSelectFolder(wxCommandEvent& event);
+    // Events 2037 and 2038 of a run: the browse button off and on.
+    void DisableBrowseButton(wxCommandEvent& event);
+    void EnableBrowseButton(wxCommandEvent& event);
+    // Erasing tiles the pane's background, as the paint handler draws it.
+    void OnEraseBackground(wxEraseEvent& event);
+    // Makes a chosen folder the pane's folder when it can be written to;
+    // otherwise says so and changes nothing.
+    void AcceptChosenFolder(const wxString& path);
+
     wxTextCtrl* m_outputDirTextCtrl = nullptr;
     FjBitmapButton* m_browseButton = nullptr;
     FjBitmapButton* m_openButton = nullptr;
@@ -43,7 +56,10 @@ protected:
     int m_buttonOffsetY = 0;
 
 private:
+    FjBitmapButton* CreateImageButton(int id, const wxString& imageName, const wxPoint& at);
+
     wxDECLARE_DYNAMIC_CLASS(OutputWindow);
+    wxDECLARE_EVENT_TABLE();
 };
 
 #endif

@@ -31,8 +31,17 @@ protected:
     FjBitmapButton* m_startButton = nullptr;
     FjBitmapButton* m_stopButton = nullptr;
 
+    // Start button: the file list handles the click at once.
+    void OnStart(wxCommandEvent& event);
+    // Stop button: asks a running run to stop.
+    void OnStop(wxCommandEvent& event);
+
 private:
+    wxSize ButtonSize() const;
+    FjBitmapButton* CreateButton(int id, wxBitmap* normal, wxBitmap* current, wxBitmap* pressed);
+
     wxDECLARE_DYNAMIC_CLASS(StartWindow);
+    wxDECLARE_EVENT_TABLE();
 };
 
 #endif

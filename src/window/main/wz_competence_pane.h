@@ -36,6 +36,33 @@ public:
     WzCompetencePane* SetDefaultPdfPermitInfo();
 
 protected:
+    // Supporting steps of the rules.
+    void SetDefaultStatus();
+    void EnablePerimitStatus();
+    void DisableDefaultPerimitStatus();
+    void ShowPerimitStatus();
+    void HideDefaultPerimitStatus();
+    // Queues command 2036 to the file list (window 2007), when there is one.
+    void RefreshGrideStatus();
+
+    void OnPaint(wxPaintEvent& event);
+    void OnCheckBoxUserPassword(wxCommandEvent& event);
+    void OnCheckBoxOwnerPassword(wxCommandEvent& event);
+    void OnTextCtrlUserPassword(wxCommandEvent& event);
+    void OnTextCtrlOwnerPassword(wxCommandEvent& event);
+    void OnRadioButton128AES(wxCommandEvent& event);
+    void OnRadioButton128RC4(wxCommandEvent& event);
+    void OnRadioButton40RC4(wxCommandEvent& event);
+    void OnCheckBoxPrint(wxCommandEvent& event);
+    void OnRadioButtonHighPrint(wxCommandEvent& event);
+    void OnRadioButtonLowPrint(wxCommandEvent& event);
+    void OnCheckBoxCopy(wxCommandEvent& event);
+    void OnCheckBoxModify(wxCommandEvent& event);
+    void OnCheckBoxAnnotation(wxCommandEvent& event);
+    void OnCheckBoxFormFill(wxCommandEvent& event);
+    void OnCheckBoxCopyAccessiby(wxCommandEvent& event);
+    void OnCheckBoxAssemble(wxCommandEvent& event);
+
     wxBitmap* m_background = nullptr;
     WzCheckBox* m_userPasswordCheckBox = nullptr;
     WzCheckBox* m_ownerPasswordCheckBox = nullptr;
@@ -63,6 +90,25 @@ protected:
     PdfPermitInfoStruct m_permitInfo;
     bool m_userPasswordBoxStatus = false;
     bool m_ownerPasswordBoxStatus = false;
+
+private:
+    void CreateControls(const wxBitmap& background);
+    void CreatePasswordRows(const wxBitmap& background, int width, const wxFont& noteFont, const wxColour& noteColour);
+    void CreateMethodRows(const wxBitmap& background, int width, const wxFont& noteFont, const wxColour& noteColour);
+    void CreatePermissionRows(const wxBitmap& background, int width);
+    WzCheckBox* AddCheckBox(const wxBitmap& background, int id, const wxString& label, const wxPoint& at);
+    WzRadioButton* AddRadio(const wxBitmap& background, int id, const wxString& label, const wxPoint& at);
+    WzStaticText* AddNote(const wxBitmap& background, const wxString& text, const wxRect& place, const wxFont& font,
+                          const wxColour& colour);
+    // Rule 3 for one field: ASCII text becomes the password, anything else
+    // is taken back out of the field.
+    void TakePasswordText(wxTextCtrl* field, wxString& password);
+    // The print level that the method and resolution radios stand for while
+    // printing is permitted.
+    int PrintLevelFromRadios() const;
+    void SetFlagFromBox(bool& flag, const WzCheckBox* box);
+
+    wxDECLARE_EVENT_TABLE();
 };
 
 #endif
