@@ -1,0 +1,121 @@
+// Around a real run the main window switches off what must not be used
+// while the worker runs, and switches it on again when the run has ended.
+#include <filesystem>
+
+#include <wx/textctrl.h>
+
+#include "app/app_events.h"
+#include "app/domain_config.h"
+#include "app/run_state.h"
+#include "frame/frame_test_support.h"
+#include "job/convert_task.h"
+#include "support/dialog_recorder.h"
+#include "support/external_reader.h"
+#include "support/gui_test.h"
+#include "window/base/fj_bitmap_button.h"
+#include "window/main/select_window_veranth.h"
+#include "window/main/wz_tool_bar.h"
+
+namespace frametest {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Reads the list's context-menu switch, which has no public getter.
+struct ListPeek : SelectWindowVERANTH {
+    static bool ContextMenuOff(SelectWindowVERANTH* list) { return list->*(&ListPeek::m_menuDisabled); }
+};
+
+const int kUserPasswordBox = 600;
+const int kUserPasswordField = 602;
+const int kStartButton = 2029;
+const int kStopButton = 2030;
+
+struct ControlStates {
+    bool toolbar[3];
+    bool addFileItem;
+    bool contextMenu;
+    bool settingsPane;
+    bool startShown;
+    bool stopShown;
+};
+
+class RunControlsTest : public FrameTest {
+protected:
+    ControlStates Read() {
+        auto* toolbar = Child<WzToolBar>(kIdToolbar);
+        ControlStates s{};
+        const FjBitmapButton* buttons[] = {toolbar->GetAddFileButton(), toolbar->GetDeleteButton(),
+                                           toolbar->GetClearAllButton()};
+        for (int i = 0; i < 3; ++i)
+            s.toolbar[i] = buttons[i]->IsEnabled() && buttons[i]->GetState() != FjBitmapButton::kStateDisabled;
+        s.addFileItem = frame_->GetFileMenu()->IsEnabled(MainFramePdf::kMenuAddFile);
+        s.contextMenu = !ListPeek::ContextMenuOff(Child<SelectWindowVERANTH>(kIdFileList));
+        s.settingsPane = wxWindow::FindWindowById(kIdSettingsPane)->IsEnabled();
+        s.startShown = wxWindow::FindWindowById(kStartButton)->IsShown();
+        s.stopShown = wxWindow::FindWindowById(kStopButton)->IsShown();
+        return s;
+    }
+    static void ExpectAll(const ControlStates& s, bool on, const char* when) {
+        SCOPED_TRACE(when);
+        for (bool button : s.toolbar) EXPECT_EQ(button, on);
+        EXPECT_EQ(s.addFileItem, on);
+        EXPECT_EQ(s.contextMenu, on);
+        EXPECT_EQ(s.settingsPane, on);
+        EXPECT_EQ(s.startShown, on);
+        EXPECT_EQ(s.stopShown, !on);
+    }
+    void SetUserPassword(const wxString& password) {
+        wxWindow* box = wxWindow::FindWindowById(kUserPasswordBox);
+        wxMouseEvent down(wxEVT_LEFT_DOWN);
+        down.SetEventObject(box);
+        box->GetEventHandler()->ProcessEvent(down);
+        guitest::Pump();
+        dynamic_cast<wxTextCtrl*>(wxWindow::FindWindowById(kUserPasswordField))->SetValue(password);
+        guitest::Pump();
+    }
+    void ClickStart() {
+        wxCommandEvent click(wxEVT_BUTTON, kStartButton);
+        wxWindow::FindWindowById(kStartButton)->GetEventHandler()->ProcessEvent(click);
+    }
+};
+
+TEST_F(RunControlsTest, OffDuringTheRunAndOnAgainAfterIt) {
+    fixtures::TempDir in, out;
+    kConfig->SetLastOutputDir(wxString::FromUTF8(out.path()));
+    ASSERT_TRUE(MakeFrame());
+    wxString paths;
+    for (const char* name : {"a.pdf", "b.pdf"}) {
+        fixtures::WritePlainPdf(in.File(name), 20);
+        paths += wxString::FromUTF8(in.File(name)) + "|";
+    }
+    Child<SelectWindowVERANTH>(kIdFileList)->AddFiles(paths);
+    ASSERT_EQ(Child<SelectWindowVERANTH>(kIdFileList)->GetItemCount(), 2);
+    SetUserPassword("pw-run");
+    ExpectAll(Read(), true, "before the run");
+
+    // The states as the end-of-run event arrives, before the frame's own
+    // handler restores them.
+    bool sawEnd = false;
+    ControlStates atEnd{};
+    frame_->Bind(wxEVT_ENABLE_CONVERT, [&](wxCommandEvent& event) {
+        sawEnd = true;
+        atEnd = Read();
+        event.Skip();
+    });
+    guitest::DialogRecorder dialogs;
+    ClickStart();
+    ASSERT_TRUE(dialogs.Dialogs().empty()) << dialogs.Messages()[0];
+    ASSERT_TRUE(WaitFor([&] { return sawEnd; }));
+    ExpectAll(atEnd, false, "when the run ends");
+    guitest::Pump();
+    ExpectAll(Read(), true, "after the run");
+
+    for (const char* name : {"a_encryption.pdf", "b_encryption.pdf"}) {
+        EXPECT_EQ(reader::QpdfCheck(out.File(name), "pw-run"), 0) << name;
+        EXPECT_NE(reader::PdfinfoWithUserPassword(out.File(name), ""), 0) << name;
+    }
+}
+
+}  // namespace
+}  // namespace frametest
