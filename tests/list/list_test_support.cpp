@@ -1,13 +1,18 @@
 #include "list/list_test_support.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
 #include <wx/app.h>
+#include <wx/filesys.h>
+#include <wx/fs_arc.h>
+#include <wx/image.h>
 #include <wx/menu.h>
 
 #include "app/app_events.h"
+#include "app/app_util.h"
 #include "app/domain_config.h"
 #include "app/product_hooks.h"
 #include "app/run_state.h"
@@ -40,6 +45,20 @@ void ResetGlobals() {
     delete kConfig;
     kConfig = nullptr;
     kAppSupportDir.clear();
+    AppUtil::SetInstallDirectoryOverride(wxEmptyString);
+}
+
+// The panes load their button images from the built theme archive.
+void UseBuiltThemes() {
+    static bool registered = false;
+    if (!registered) {
+        wxFileSystem::AddHandler(new wxArchiveFSHandler);
+        wxInitAllImageHandlers();
+        registered = true;
+    }
+    const char* bin = std::getenv("VANTELIX_BIN_DIR");
+    ASSERT_TRUE(bin) << "run through ctest, which says where the built data lies";
+    AppUtil::SetInstallDirectoryOverride(wxString::FromUTF8(bin));
 }
 
 // What the main frame installs before it builds its windows.
@@ -63,7 +82,11 @@ void ListTest::SetUp() {
     home_ = std::make_unique<fixtures::TempDir>();
     files_ = std::make_unique<fixtures::TempDir>();
     kAppSupportDir = wxString::FromUTF8(home_->path());
+    UseBuiltThemes();
     kConfig = new DomainConfig(kAppSupportDir + "/VERANTH_KELD.cfg");
+    // The output pane shows the remembered folder when it is made.
+    output_ = std::make_unique<fixtures::TempDir>();
+    kConfig->SetLastOutputDir(wxString::FromUTF8(output_->path()));
     MakeFrame();
 }
 
@@ -78,6 +101,7 @@ void ListTest::TearDown() {
     ResetGlobals();
     home_.reset();
     files_.reset();
+    output_.reset();
 }
 
 void ListTest::MakeFrame() {
@@ -93,13 +117,13 @@ void ListTest::MakeFrame() {
     list_->AddTitle("Status", kListWidth - 415, true);
     list_->SetFileProcessCallback(FileFilter);
     list_->AddDefaultOutputType("PDF");
-    new WzCompetencePane(new wxBitmap(300, 300, 24), frame_, kIdSettingsPane, wxPoint(0, 320), wxSize(300, 300),
-                         wxTAB_TRAVERSAL);
+    settings_ = new WzCompetencePane(new wxBitmap(760, 280, 24), frame_, kIdSettingsPane, wxPoint(0, 310),
+                                     wxSize(760, 280), wxTAB_TRAVERSAL | wxBORDER_NONE);
     list_->AddTitle("File Path", 0, false);
     list_->AddTitle("Password", 0, false);
     list_->AddTitle("Item", 0, false);
-    new OutputWindow(new wxBitmap(400, 60, 24), frame_, kIdOutputPane, wxPoint(320, 320), wxSize(400, 60));
-    new StartWindow(new wxBitmap(200, 60, 24), frame_, kIdStartPane, wxPoint(320, 400), wxSize(200, 60));
+    new OutputWindow(new wxBitmap(600, 40, 24), frame_, kIdOutputPane, wxPoint(0, 600), wxSize(600, 40));
+    start_ = new StartWindow(new wxBitmap(200, 60, 24), frame_, kIdStartPane, wxPoint(620, 600), wxSize(200, 60));
     frame_->Show();
     guitest::Pump();
 }

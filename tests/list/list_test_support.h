@@ -12,11 +12,16 @@
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 
+#include "app/run_state.h"
 #include "support/dialog_recorder.h"
+#include "support/gui_test.h"
 #include "support/pdf_fixtures.h"
 #include "window/base/jx_grid_cell_renderer.h"
 #include "window/base/vq_grid.h"
 #include "window/main/select_window_veranth.h"
+
+class StartWindow;
+class WzCompetencePane;
 
 namespace listtest {
 
@@ -70,8 +75,11 @@ protected:
 
     std::unique_ptr<fixtures::TempDir> home_;
     std::unique_ptr<fixtures::TempDir> files_;
+    std::unique_ptr<fixtures::TempDir> output_;  // the remembered output folder
     wxFrame* frame_ = nullptr;
     TestList* list_ = nullptr;
+    WzCompetencePane* settings_ = nullptr;
+    StartWindow* start_ = nullptr;
 };
 
 std::string Utf8(const wxString& text);

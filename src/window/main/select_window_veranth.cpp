@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <chrono>
 #include <set>
 
 #include <wx/app.h>
@@ -96,6 +97,38 @@ wxString PasswordRefusal(const PdfPermitInfoStruct& info, bool userChecked, bool
     if (SamePasswordForPdf(user, owner)) return "The User and Owner Passwords cannot be the same.";
     return wxEmptyString;
 }
+
+// Repaints the list while files are added: at once for the first new row,
+// then at most every 50 ms, before each message (so that it shows the rows
+// added so far) and after the last row.  A repaint per row would cost far
+// more than probing a small file.
+class RowPainter {
+public:
+    explicit RowPainter(wxWindow* list) : list_(list) {}
+    ~RowPainter() { PaintNow(); }
+    RowPainter(const RowPainter&) = delete;
+    RowPainter& operator=(const RowPainter&) = delete;
+
+    void RowAdded() {
+        pending_ = true;
+        if (!painted_ || std::chrono::steady_clock::now() - lastPaint_ >= kInterval) PaintNow();
+    }
+    void PaintNow() {
+        if (!pending_) return;
+        list_->Refresh();
+        list_->Update();
+        pending_ = false;
+        painted_ = true;
+        lastPaint_ = std::chrono::steady_clock::now();
+    }
+
+private:
+    static constexpr std::chrono::milliseconds kInterval{50};
+    wxWindow* list_;
+    bool pending_ = false;
+    bool painted_ = false;
+    std::chrono::steady_clock::time_point lastPaint_;
+};
 
 }  // namespace
 
@@ -239,13 +272,16 @@ void SelectWindowVERANTH::AddFiles(const wxString& pathList) {
     // The frame sets the probe before the list can be used; without one
     // nothing can be told about a file, so nothing is added.
     if (!m_fileProcessCallback) return;
+    RowPainter painter(this);
     for (const wxString& path : SplitPathList(pathList)) {
         if (kConfig) kConfig->SetLastConvertDir(path.BeforeLast('/'));
         if (IsSpecialFile(path)) {
+            painter.PaintNow();
             Inform(" Fail to open " + path.AfterLast('/') + ", it may be destroyed!");
             continue;
         }
         if (FileUtil::GetFileSize(path) == 0) {
+            painter.PaintNow();
             Inform(wxString::Format(" It's not a valid file,file size is %dKB.  \n", 0) + path);
             continue;
         }
@@ -255,9 +291,9 @@ void SelectWindowVERANTH::AddFiles(const wxString& pathList) {
         if (probeRow.size() < kProbeRowTexts || !probeRow[5].ToLong(&code)) code = -1;
         if (code == 0 || code == 2) {
             Append(probeRow);
-            Refresh();
-            Update();
+            painter.RowAdded();
         } else {
+            painter.PaintNow();
             ReportRefusedFile(path, probeRow);
         }
     }

@@ -1,0 +1,138 @@
+// Dropping files and folders on the list: a folder gives its own visible
+// PDF files, a dropped file of another type or a special file is named in a
+// message, and a drop with nothing to count is refused.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/product.h"
+#include "app/product_hooks.h"
+#include "list/list_test_support.h"
+#include "window/main/dnd_file.h"
+
+namespace listtest {
+namespace {
+
+class DropTest : public ListTest {
+protected:
+    bool Drop(const std::vector<std::string>& paths) {
+        wxArrayString names;
+        for (const auto& p : paths) names.Add(wxString::FromUTF8(p));
+        DnDFile target(list_->GetGrid());
+        return target.OnDropFiles(10, 10, names);
+    }
+    std::vector<std::string> SortedNames() {
+        std::vector<std::string> names = Names();
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    static std::string Refusal(const std::string& path) { return "Fail to open file  \n " + path; }
+};
+
+TEST_F(DropTest, AFolderGivesItsOwnVisiblePdfsAndAFileBesideItIsNamedWhenRefused) {
+    std::filesystem::create_directories(Path("folder/sub"));
+    fixtures::WritePlainPdf(Path("folder/one.pdf"), 1);
+    fixtures::WritePlainPdf(Path("folder/two.pdf"), 2);
+    fixtures::WriteTextFile(Path("folder/notes.txt"), "notes\n");
+    fixtures::WritePlainPdf(Path("folder/.hidden.pdf"), 1);
+    fixtures::WritePlainPdf(Path("folder/sub/deep.pdf"), 1);
+    fixtures::WriteTextFile(Path("readme.txt"), "read me\n");
+    fixtures::WritePlainPdf(Path("LOUD.PDF"), 4);
+
+    guitest::DialogRecorder dialogs;
+    EXPECT_TRUE(Drop({Path("folder"), Path("readme.txt"), Path("LOUD.PDF")}));
+
+    EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{Refusal(Path("readme.txt"))}));
+    ASSERT_EQ(dialogs.Dialogs().size(), 1u);
+    EXPECT_EQ(dialogs.Dialogs()[0].caption, Utf8(GetDialogTitle()));
+    EXPECT_EQ(SortedNames(), (std::vector<std::string>{"LOUD.PDF", "one.pdf", "two.pdf"}));
+    EXPECT_EQ(Cell(2, kName), "LOUD.PDF") << "the dropped file comes after the folder's files";
+    EXPECT_EQ(Cell(2, kPages), "4");
+}
+
+struct DropCase {
+    const char* name;
+    void (*make)(const std::string& path);  // makes the dropped entry
+    const char* dropped;
+    bool accepted;
+    bool refusedByName;  // the entry is named in a "Fail to open file" message
+};
+
+void PrintTo(const DropCase& c, std::ostream* out) { *out << c.name; }
+
+void MakeEmptyFolder(const std::string& p) { std::filesystem::create_directory(p); }
+void MakeText(const std::string& p) { fixtures::WriteTextFile(p, "text\n"); }
+void MakeTextInItsFolder(const std::string& p) {
+    std::filesystem::create_directories(std::filesystem::path(p).parent_path());
+    MakeText(p);
+}
+void MakeFifo(const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }
+void MakePdf(const std::string& p) { fixtures::WritePlainPdf(p, 1); }
+void MakeLinkToFifo(const std::string& p) {
+    MakeFifo(p + ".target");
+    std::filesystem::create_symlink(p + ".target", p);
+}
+
+class DropCaseTest : public DropTest, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(DropCaseTest, ARefusedEntryAddsNoRow) {
+    const DropCase& c = GetParam();
+    const std::string path = Path(c.dropped);
+    c.make(path);
+    guitest::DialogRecorder dialogs;
+    EXPECT_EQ(Drop({path}), c.accepted);
+    const std::string expected =
+        c.refusedByName ? Refusal(path) : "No " + Utf8(DomainProduct::GetStrProductProcessFileType()) + " Files Added !";
+    EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{expected}));
+    EXPECT_EQ(list_->GetItemCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, DropCaseTest,
+    ::testing::Values(DropCase{"EmptyFolder", MakeEmptyFolder, "empty", false, false},
+                      DropCase{"TextFile", MakeText, "readme.txt", true, true},
+                      DropCase{"DottedFolderNoExtension", MakeTextInItsFolder, "v1.pdf/readme", true, true},
+                      DropCase{"Fifo", MakeFifo, "x.pdf", true, true},
+                      DropCase{"LinkToFifo", MakeLinkToFifo, "link.pdf", true, true},
+                      DropCase{"SeparatorInName", MakePdf, "a|b.pdf", true, true}),
+    [](const ::testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
+
+TEST_F(DropTest, TheNoFilesMessageReadsWithTheProductsFileType) {
+    MakeEmptyFolder(Path("empty"));
+    guitest::DialogRecorder dialogs;
+    EXPECT_FALSE(Drop({Path("empty")}));
+    EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{"No PDF files(*.pdf) Files Added !"}));
+}
+
+TEST_F(DropTest, APdfBesideAFolderWithoutPdfsIsAddedSilently) {
+    std::filesystem::create_directory(Path("nopdf"));
+    fixtures::WriteTextFile(Path("nopdf/a.txt"), "a\n");
+    fixtures::WritePlainPdf(Path("a.pdf"), 1);
+    guitest::DialogRecorder dialogs;
+    EXPECT_TRUE(Drop({Path("a.pdf"), Path("nopdf")}));
+    EXPECT_TRUE(dialogs.Dialogs().empty());
+    EXPECT_EQ(Names(), (std::vector<std::string>{"a.pdf"}));
+}
+
+TEST_F(DropTest, AFifoInsideADroppedFolderIsRefusedWithoutBeingOpened) {
+    std::filesystem::create_directory(Path("folder"));
+    fixtures::WritePlainPdf(Path("folder/a.pdf"), 1);
+    ASSERT_EQ(::mkfifo(Path("folder/pipe.pdf").c_str(), 0600), 0);
+    guitest::DialogRecorder dialogs;
+    EXPECT_TRUE(Drop({Path("folder")}));
+    EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{" Fail to open pipe.pdf, it may be destroyed!"}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"a.pdf"}));
+}
+
+TEST_F(DropTest, BackslashesStayInTheFileName) {
+    fixtures::WritePlainPdf(Path("back\\slash.pdf"), 1);
+    guitest::DialogRecorder dialogs;
+    EXPECT_TRUE(Drop({Path("back\\slash.pdf")}));
+    EXPECT_TRUE(dialogs.Dialogs().empty());
+    EXPECT_EQ(Cell(0, kPath), Path("back\\slash.pdf"));
+    EXPECT_EQ(Cell(0, kName), "back\\slash.pdf");
+}
+
+}  // namespace
+}  // namespace listtest
