@@ -106,8 +106,9 @@ WzCompetencePane::WzCompetencePane(wxBitmap* background, wxWindow* parent, int i
 
 WzCompetencePane::~WzCompetencePane() {
     delete m_background;
-    // The radios are child windows and go with the panel; the groups only
-    // list them.
+    // The groups only list the radios; the radios go with the other child
+    // windows, before their groups.
+    DestroyChildren();
     delete m_encryptRadioManager;
     delete m_printRadioManager;
 }

@@ -100,8 +100,8 @@ private:
     WzRadioButton* AddRadio(const wxBitmap& background, int id, const wxString& label, const wxPoint& at);
     WzStaticText* AddNote(const wxBitmap& background, const wxString& text, const wxRect& place, const wxFont& font,
                           const wxColour& colour);
-    // Rule 3 for one field: ASCII text becomes the password, anything else
-    // is taken back out of the field.
+    // A text change in a password field: ASCII text becomes the password,
+    // anything else is taken back out of the field.
     void TakePasswordText(wxTextCtrl* field, wxString& password);
     // The print level that the method and resolution radios stand for while
     // printing is permitted.
