@@ -151,10 +151,16 @@ protected:
             << "the window does not show the background";
     }
 
+    // The pointer comes from outside the control first, as a hand would:
+    // the image buttons react to a press only after the pointer entered.
     void ClickPanel(int x, int y) {
         const xsession::WindowInfo frame = xsession::Geometry(frame_);
-        ASSERT_TRUE(Xdotool({"mousemove", "--sync", std::to_string(frame.x + x), std::to_string(frame.y + panelTop_ + y),
-                             "click", "1"}));
+        const int screenX = frame.x + x, screenY = frame.y + panelTop_ + y;
+        ASSERT_TRUE(Xdotool({"mousemove", "--sync", std::to_string(frame.x + 2), std::to_string(screenY)}));
+        Sleep(100);
+        ASSERT_TRUE(Xdotool({"mousemove", "--sync", std::to_string(screenX), std::to_string(screenY)}));
+        Sleep(100);
+        ASSERT_TRUE(Xdotool({"click", "1"}));
         Sleep(150);
     }
 
@@ -185,7 +191,13 @@ protected:
     void SetUserPassword(const std::string& password) {
         ClickPanel(kUserPasswordBoxX, kUserPasswordBoxY);
         ClickPanel(kUserPasswordFieldX, kUserPasswordFieldY);
-        ASSERT_TRUE(Xdotool({"type", "--delay", "20", password}));
+        // The pane focuses the field again after every change, and GTK
+        // selects an entry's whole text when it takes the focus, so the next
+        // key would replace it: each key goes after an End.
+        for (char c : password) {
+            ASSERT_TRUE(Xdotool({"key", "End"}));
+            ASSERT_TRUE(Xdotool({"type", std::string(1, c)}));
+        }
         Sleep(200);
     }
 
@@ -231,13 +243,6 @@ TEST_F(ProgramTest, ProtectsTheAddedFilesWithTheTypedPassword) {
     ASSERT_TRUE(PollFor([&] { return FolderEntries(outDir_) == expected; }, 30000))
         << "in the output folder: " << FolderEntries(outDir_).size() << " entries\n"
         << Errors();
-    if (std::getenv("E2E_DEBUG")) {
-        for (size_t n = 0; n <= kPassword.size(); ++n)
-            for (size_t start = 0; start + n <= kPassword.size(); ++start)
-                if (reader::PdfinfoWithUserPassword(Out("alpha_encryption.pdf"), kPassword.substr(start, n)) == 0)
-                    std::printf("opens with [%s]\n", kPassword.substr(start, n).c_str());
-        reader::RunCommand({"import", "-window", "root", "/tmp/frameshot/e2e.png"});
-    }
     for (const std::string& name : expected) {
         SCOPED_TRACE(name);
         EXPECT_EQ(reader::PdfinfoWithUserPassword(Out(name), kPassword), 0);
