@@ -1,5 +1,7 @@
 #include "window/main/fj_about_dialog.h"
 
+#include <algorithm>
+
 #include <wx/dcmemory.h>
 #include <wx/hyperlink.h>
 #include <wx/settings.h>
@@ -41,6 +43,16 @@ int FjAboutDialog::MeasureWidth(const wxString& text, const wxFont& font) const 
     return dc.GetTextExtent(text).x;
 }
 
+void FjAboutDialog::FitToText(wxWindow* line, const wxString& text, const wxFont& font) const {
+    // GTK does not grow a label for a font set after its creation: size it
+    // from the text measured in that font.
+    wxBitmap scratch(1, 1);
+    wxMemoryDC dc(scratch);
+    dc.SetFont(font);
+    const wxSize extent = dc.GetTextExtent(text);
+    line->SetSize(wxSize(std::max(extent.x + 4, line->GetSize().x), std::max(extent.y + 2, line->GetSize().y)));
+}
+
 void FjAboutDialog::DoCreate() {
     const wxFont dialogFont = GetFont();
     int top = kFirstLineTop;
@@ -57,7 +69,7 @@ void FjAboutDialog::DoCreate() {
                                          wxPoint(CentredX(MeasureWidth(version, dialogFont)), top), wxDefaultSize, 0,
                                          "staticText");
     versionLine->SetFont(TwelvePointGuiFont());
-    versionLine->SetSize(versionLine->GetBestSize());
+    FitToText(versionLine, version, TwelvePointGuiFont());
     top += versionLine->GetSize().y + kLineGap;
 
     // A link needs an address; without one (no option file) the line is left out.
@@ -67,7 +79,7 @@ void FjAboutDialog::DoCreate() {
                                          wxPoint(CentredX(MeasureWidth(support, dialogFont)), top), wxDefaultSize,
                                          wxHL_DEFAULT_STYLE, "hyperlink");
         link->SetFont(TwelvePointGuiFont());
-        link->SetSize(link->GetBestSize());
+        FitToText(link, support, TwelvePointGuiFont());
         // The browser starts without a shell, as for the Help menu's pages.
         link->Bind(wxEVT_HYPERLINK, [](wxHyperlinkEvent& event) { OpenWebPage(event.GetURL()); });
         top += link->GetSize().y + kLineGap;
@@ -79,5 +91,5 @@ void FjAboutDialog::DoCreate() {
                                            wxPoint(CentredX(MeasureWidth(copyright, copyrightFont)), top),
                                            wxDefaultSize, 0, "staticText");
     copyrightLine->SetFont(copyrightFont);
-    copyrightLine->SetSize(copyrightLine->GetBestSize());
+    FitToText(copyrightLine, copyright, copyrightFont);
 }

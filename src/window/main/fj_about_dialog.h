@@ -13,13 +13,14 @@ public:
     // The copyright line: "Copyright (C) <build year> <maker>".
     static wxString CopyrightLine();
     // Top of the first line.
-    static const int kFirstLineTop = 150;
-    static const int kLineGap = 10;
+    static constexpr int kFirstLineTop = 150;
+    static constexpr int kLineGap = 10;
 
 private:
     // Left edge that centres a text of this width.
     int CentredX(int textWidth) const;
     int MeasureWidth(const wxString& text, const wxFont& font) const;
+    void FitToText(wxWindow* line, const wxString& text, const wxFont& font) const;
 
     wxDECLARE_DYNAMIC_CLASS(FjAboutDialog);
     wxDECLARE_EVENT_TABLE();

@@ -25,7 +25,7 @@ public:
     bool IsWaitingForWorker() const { return m_waitingForWorker; }
 
     // How often a waiting frame looks whether the worker has ended.
-    static const int kWorkerPollMilliseconds = 50;
+    static constexpr int kWorkerPollMilliseconds = 50;
 
 private:
     // False when the user keeps the window (Cancel to the question).
