@@ -2,6 +2,7 @@
 // while the worker runs, and switches it on again when the run has ended.
 #include <filesystem>
 
+#include <wx/eventfilter.h>
 #include <wx/textctrl.h>
 
 #include "app/app_events.h"
@@ -115,6 +116,54 @@ TEST_F(RunControlsTest, OffDuringTheRunAndOnAgainAfterIt) {
         EXPECT_EQ(reader::QpdfCheck(out.File(name), "pw-run"), 0) << name;
         EXPECT_NE(reader::PdfinfoWithUserPassword(out.File(name), ""), 0) << name;
     }
+}
+
+// Counts what a run reports to the windows once the close has broken it off:
+// the end-of-run events and a row's final status.
+class AfterBreakCounter : public wxEventFilter {
+public:
+    AfterBreakCounter() { wxEvtHandler::AddFilter(this); }
+    ~AfterBreakCounter() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override {
+        if (!kConvertBreakForClose.load()) return Event_Skip;
+        const wxEventType type = event.GetEventType();
+        if (type == wxEVT_ENABLE_CONVERT || type == wxEVT_ENABLE_BUTTON) ++count;
+        if (type == wxEVT_REFRESH_CELL) {
+            const int render = static_cast<FjGridCellRenderCommandEvent&>(event).GetRenderType();
+            if (render == kRenderStop || render == kRenderFail || render == kRenderFinished) ++count;
+        }
+        return Event_Skip;
+    }
+    int count = 0;
+};
+
+TEST_F(RunControlsTest, ClosingWithOkBreaksTheRunOffAndTheWindowGoesAfterTheWorker) {
+    fixtures::TempDir in, out;
+    kConfig->SetLastOutputDir(wxString::FromUTF8(out.path()));
+    ASSERT_TRUE(MakeFrame());
+    fixtures::WritePlainPdf(in.File("big.pdf"), 15000);
+    fixtures::WritePlainPdf(in.File("next.pdf"), 2);
+    Child<SelectWindowVERANTH>(kIdFileList)
+        ->AddFiles(wxString::FromUTF8(in.File("big.pdf")) + "|" + wxString::FromUTF8(in.File("next.pdf")) + "|");
+    SetUserPassword("pw-close");
+    auto temporaryFile = [&] {
+        for (const auto& entry : fs::directory_iterator(out.path()))
+            if (entry.path().filename().string()[0] == '.') return true;
+        return false;
+    };
+    ClickStart();
+    ASSERT_TRUE(WaitFor(temporaryFile));
+
+    AfterBreakCounter counter;
+    guitest::DialogRecorder dialogs(wxID_OK);
+    frame_->Close();
+    EXPECT_TRUE(kConvertBreakForClose.load());
+    EXPECT_EQ(dialogs.Dialogs().size(), 1u);
+    ASSERT_TRUE(WaitFor([this] { return FrameGone(); }));
+    EXPECT_EQ(kThreadFinished.load(), 1) << "gone only after the worker";
+    EXPECT_EQ(counter.count, 0);
+    EXPECT_TRUE(fs::is_empty(out.path())) << "no output, no temporary file";
+    ResetRunGlobals();
 }
 
 }  // namespace
