@@ -146,9 +146,13 @@ TEST_P(UpdateCheckTest, AnswersAndTurnsTheItemBackOn) {
     EXPECT_EQ(box.message, c.message);
     EXPECT_EQ(box.caption, kName);
     EXPECT_EQ((box.style & wxYES_NO) == wxYES_NO, c.offersDownload);
-    if (c.offersDownload) EXPECT_TRUE(box.hasParent);
+    if (c.offersDownload) {
+        EXPECT_TRUE(box.hasParent);
+    }
 
-    if (!c.opened.empty()) EXPECT_TRUE(WaitFor([&] { return browser.Opened() == c.opened + "\n"; }, 5000));
+    if (!c.opened.empty()) {
+        EXPECT_TRUE(WaitFor([&] { return browser.Opened() == c.opened + "\n"; }, 5000));
+    }
     // Time for a wrongly started browser to show itself.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     EXPECT_EQ(browser.Opened(), c.opened.empty() ? "" : c.opened + "\n");
