@@ -1,6 +1,7 @@
 // Closing the main window in every run state: whether it asks, whether the
 // worker is told to break off, and when the window goes.
 #include <chrono>
+#include <ostream>
 #include <thread>
 
 #include "app/run_state.h"
@@ -25,6 +26,9 @@ struct CloseCase {
     bool expectBreak;
     Outcome outcome;
 };
+
+// Readable names in the test listing.
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
 
 class CloseTest : public FrameTest, public ::testing::WithParamInterface<CloseCase> {};
 

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ostream>
 #include <thread>
 
 #include "frame/frame_test_support.h"
@@ -108,6 +109,9 @@ struct UpdateCase {
     bool offersDownload;
     std::string opened;
 };
+
+// Readable names in the test listing.
+void PrintTo(const UpdateCase& c, std::ostream* os) { *os << c.name; }
 
 class UpdateCheckTest : public FrameTest, public ::testing::WithParamInterface<UpdateCase> {
 protected:
