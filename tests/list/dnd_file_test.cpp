@@ -82,8 +82,8 @@ TEST_P(DropCaseTest, ARefusedEntryAddsNoRow) {
     c.make(path);
     guitest::DialogRecorder dialogs;
     EXPECT_EQ(Drop({path}), c.accepted);
-    const std::string expected =
-        c.refusedByName ? Refusal(path) : "No " + Utf8(DomainProduct::GetStrProductProcessFileType()) + " Files Added !";
+    const std::string nothingAdded = "No " + Utf8(DomainProduct::GetStrProductProcessFileType()) + " Files Added !";
+    const std::string expected = c.refusedByName ? Refusal(path) : nothingAdded;
     EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{expected}));
     EXPECT_EQ(list_->GetItemCount(), 0);
 }

@@ -53,7 +53,8 @@ TEST_F(CommandTest, ClearingConfirmedRemovesEveryRowAndFlag) {
     AppendRows({"a.pdf", "b.pdf"});
     guitest::DialogRecorder dialogs(wxID_OK);
     Command(kClear);
-    EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{"Are you sure you want to clear all the items from the list?"}));
+    const std::string question = "Are you sure you want to clear all the items from the list?";
+    EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{question}));
     EXPECT_EQ(list_->GetItemCount(), 0);
     EXPECT_TRUE(Flags().empty());
 }
