@@ -256,8 +256,11 @@ TEST_F(OutputPaneTest, TheFieldCannotBeTypedInto) {
 
 TEST_F(OutputPaneTest, LaidOutFromTheLabelAndTheThemeImages) {
     MakePane("");
-    std::unique_ptr<wxBitmap> browse(ImageUtil::GetBitmapResourceP("image/output/browse-normal.png", wxBITMAP_TYPE_PNG));
-    std::unique_ptr<wxBitmap> open(ImageUtil::GetBitmapResourceP("image/output/open-normal.png", wxBITMAP_TYPE_PNG));
+    auto load = [](const char* name) {
+        return std::unique_ptr<wxBitmap>(ImageUtil::GetBitmapResourceP(name, wxBITMAP_TYPE_PNG));
+    };
+    const auto browse = load("image/output/browse-normal.png");
+    const auto open = load("image/output/open-normal.png");
     ASSERT_TRUE(browse && open);
 
     const wxRect label = pane_->FindWindow(2025)->GetRect();

@@ -174,7 +174,8 @@ WzStaticText* WzCompetencePane::AddNote(const wxBitmap& background, const wxStri
 void WzCompetencePane::CreatePasswordRows(const wxBitmap& background, int width, const wxFont& noteFont,
                                           const wxColour& noteColour) {
     const int firstRow = 12, secondRow = 42;
-    m_userPasswordCheckBox = AddCheckBox(background, kIdUserPasswordBox, "User Password", wxPoint(kLeftMargin, firstRow));
+    m_userPasswordCheckBox =
+        AddCheckBox(background, kIdUserPasswordBox, "User Password", wxPoint(kLeftMargin, firstRow));
     m_ownerPasswordCheckBox =
         AddCheckBox(background, kIdOwnerPasswordBox, "Owner Password", wxPoint(kLeftMargin, secondRow));
     const int fieldX = 32 + std::max(m_userPasswordCheckBox->GetSize().x, m_ownerPasswordCheckBox->GetSize().x);
