@@ -212,7 +212,8 @@ std::vector<unsigned> Capture(unsigned long window, int* width, int* height) {
 }
 
 bool Xdotool(const std::vector<std::string>& args) {
-    std::vector<std::string> argv{"xdotool"};
+    // A "--sync" that never sees its change must not hang the test.
+    std::vector<std::string> argv{"timeout", "15", "xdotool"};
     argv.insert(argv.end(), args.begin(), args.end());
     return reader::RunCommand(argv).exitCode == 0;
 }

@@ -54,7 +54,8 @@ bool SendDeleteWindow(unsigned long window);
 // The window's pixels, rows of 0xRRGGBB, width * height of them.
 std::vector<unsigned> Capture(unsigned long window, int* width, int* height);
 
-// Runs "xdotool" with these arguments; true when it succeeded.
+// Runs "xdotool" with these arguments for at most 15 seconds; true when it
+// succeeded.
 bool Xdotool(const std::vector<std::string>& args);
 
 }  // namespace xsession
