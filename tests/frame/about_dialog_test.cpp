@@ -3,6 +3,7 @@
 #include <wx/hyperlink.h>
 #include <wx/stattext.h>
 
+#include "app/app_events.h"
 #include "app/string_util.h"
 #include "frame/frame_test_support.h"
 #include "support/dialog_recorder.h"
@@ -72,6 +73,28 @@ TEST_F(AboutTest, TheHelpMenuShowsItModally) {
     EXPECT_EQ(dialogs.Dialogs()[0].caption, "About");
     EXPECT_EQ(frame_->GetHelpMenu()->GetLabel(wxID_ABOUT), "About Maroquil PDF Vantelix");
     guitest::Pump();
+}
+
+TEST_F(AboutTest, ARunsEndWaitsUntilTheBoxIsClosed) {
+    ASSERT_TRUE(MakeFrame());
+    wxCommandEvent start(wxEVT_DISABLE_CONVERT, 2000);
+    frame_->GetEventHandler()->ProcessEvent(start);
+    wxWindow* settings = wxWindow::FindWindowById(kIdSettingsPane);
+    ASSERT_FALSE(settings->IsEnabled());
+
+    bool enabledWhileOpen = true;
+    guitest::DialogRecorder dialogs;
+    dialogs.OnDialog([&](wxDialog*) {
+        // The worker's end event arrives while the box is open.
+        frame_->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_ENABLE_CONVERT, 2000));
+        guitest::ProcessPendingEvents();
+        enabledWhileOpen = settings->IsEnabled();
+    });
+    wxCommandEvent choose(wxEVT_MENU, wxID_ABOUT);
+    frame_->GetEventHandler()->ProcessEvent(choose);
+    EXPECT_FALSE(enabledWhileOpen);
+    guitest::Pump();
+    EXPECT_TRUE(settings->IsEnabled());
 }
 
 }  // namespace
