@@ -4,7 +4,7 @@
 
 #include "app/app_startup.h"
 #include "app/product.h"
-#include "window/main/main_frame.h"
+#include "window/main/main_frame_veranth.h"
 
 namespace {
 
@@ -20,6 +20,8 @@ void ReportAssertion(const wxString& file, int line, const wxString& func, const
 }  // namespace
 
 MainApp::~MainApp() = default;
+
+const wxClassInfo* ProductFrameClass() { return wxCLASSINFO(MainFrameVERANTH); }
 
 bool CreateProductMainFrame() {
     wxObject* object = wxCreateDynamicObject("MainFrameVERANTH");

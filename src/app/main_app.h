@@ -19,4 +19,9 @@ wxDECLARE_APP(MainApp);
 // False, with the reason on standard error, when there is none.
 bool CreateProductMainFrame();
 
+// The product frame's class.  Naming it here keeps the frame, and with it
+// the registration of its class name, in every program that links the
+// application object.
+const wxClassInfo* ProductFrameClass();
+
 #endif

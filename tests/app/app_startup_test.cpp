@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
 #include <filesystem>
 #include <memory>
 
@@ -13,8 +14,12 @@
 #include "app/domain_config.h"
 #include "app/domain_option.h"
 #include "app/image_util.h"
+#include "app/main_app.h"
 #include "app/product.h"
 #include "app_test_support.h"
+#include "e2e/x_session.h"
+#include "support/gui_test.h"
+#include "window/main/main_frame_veranth.h"
 
 namespace fs = std::filesystem;
 
@@ -118,15 +123,95 @@ std::string ProgramPath() {
     return fs::path(std::string(wxStandardPaths::Get().GetExecutablePath().utf8_str())).parent_path() / "vantelix";
 }
 
-TEST(ProgramStartTest, StartedThroughARelativePathFindsItsInstallFolder) {
+// Starts the program from `cwd` as typed, waits for its main window and
+// closes it as a window manager would; the program must then end by itself.
+struct ShownRun {
+    bool windowShown = false;
+    int shownWindows = 0;
+    bool exited = false;
+    int status = -1;
+    std::string errors;
+};
+
+ShownRun RunAndClose(const std::string& cwd, const std::string& program, const std::string& dataHome,
+                     const std::function<void()>& whileShown = [] {}) {
+    fixtures::TempDir scratch;
+    xsession::ChildProcess child;
+    ShownRun run;
+    if (!child.Start(program, cwd, {{"XDG_DATA_HOME", dataHome}}, scratch.File("stderr"))) return run;
+    const unsigned long window = xsession::WaitForWindow(child.pid(), "Maroquil PDF Vantelix", 20000);
+    run.windowShown = window != 0;
+    run.shownWindows = static_cast<int>(xsession::ShownWindows(child.pid()).size());
+    if (window) {
+        whileShown();
+        xsession::SendDeleteWindow(window);
+    }
+    run.exited = child.WaitExit(20000, &run.status);
+    run.errors = fixtures::ReadFileBytes(scratch.File("stderr"));
+    return run;
+}
+
+TEST(ProgramStartTest, StartedThroughARelativePathShowsTheMainWindow) {
     fixtures::TempDir elsewhere;
     const std::string relative = fs::relative(ProgramPath(), elsewhere.path()).string();
     ASSERT_EQ(relative.rfind("..", 0), 0u) << relative;
-    RunResult run = RunProgram(elsewhere.path(), relative, elsewhere.File("data"));
+    ShownRun run = RunAndClose(elsewhere.path(), relative, elsewhere.File("data"));
+    EXPECT_TRUE(run.windowShown) << run.errors;
+    EXPECT_EQ(run.shownWindows, 1);
     EXPECT_TRUE(fs::exists(elsewhere.File("data/" + kIdentifierFolder + "/VERANTH_KELD.cfg")));
     EXPECT_EQ(run.errors.find("Cannot open the face file"), std::string::npos) << run.errors;
-    EXPECT_NE(run.errors.find("MainFrameVERANTH"), std::string::npos) << run.errors;
-    EXPECT_NE(run.status, 0);
+    EXPECT_TRUE(run.exited);
+    EXPECT_EQ(run.status, 0) << run.errors;
+}
+
+TEST(ProgramStartTest, ClosingTheWindowEndsTheProgramAndWritesTheSettings) {
+    fixtures::TempDir home;
+    const std::string userDir = home.File("data/" + kIdentifierFolder);
+    fs::create_directories(userDir);
+    fs::create_directory(home.File("out"));
+    const std::string settingsFile = userDir + "/VERANTH_KELD.cfg";
+    fixtures::WriteTextFile(settingsFile, "<setting><last-convert-dir>" + home.path() +
+                                              "</last-convert-dir><last-output-dir>" + home.File("out") +
+                                              "</last-output-dir></setting>");
+    // Gone while the program runs: only its exit can bring it back.
+    ShownRun run = RunAndClose(home.path(), ProgramPath(), home.File("data"), [&] { fs::remove(settingsFile); });
+    ASSERT_TRUE(run.windowShown) << run.errors;
+    ASSERT_TRUE(run.exited);
+    EXPECT_EQ(run.status, 0) << run.errors;
+    const std::string settings = fixtures::ReadFileBytes(settingsFile);
+    EXPECT_NE(settings.find("<last-convert-dir>" + home.path() + "</last-convert-dir>"), std::string::npos)
+        << settings;
+    EXPECT_NE(settings.find("<last-output-dir>" + home.File("out") + "</last-output-dir>"), std::string::npos)
+        << settings;
+}
+
+// Start-up's last step in this process, on the real frame class.
+TEST(StartupTest, CreatesTheProductFrameByItsClassNameAndShowsIt) {
+    fixtures::TempDir home;
+    ScopedDataHome env(home.File("data"));
+    const wxString previousDir = kAppSupportDir;
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(StartApplicationCore());
+    testing::internal::GetCapturedStderr();
+
+    ASSERT_TRUE(CreateProductMainFrame());
+    wxWindow* top = wxTheApp->GetTopWindow();
+    ASSERT_TRUE(top);
+    EXPECT_TRUE(top->IsKindOf(ProductFrameClass()));
+    EXPECT_STREQ(top->GetClassInfo()->GetClassName(), L"MainFrameVERANTH");
+    EXPECT_EQ(top->GetId(), 2000);
+    EXPECT_EQ(top->GetLabel(), "Maroquil PDF Vantelix");
+    EXPECT_TRUE(top->IsShown());
+    EXPECT_EQ(wxTopLevelWindows.GetCount(), 1u);
+
+    wxTheApp->SetTopWindow(nullptr);
+    top->Close();
+    guitest::Pump();
+    EXPECT_EQ(wxTopLevelWindows.GetCount(), 0u);
+    StopApplicationCore();
+    delete gFaceConfigMap;
+    gFaceConfigMap = nullptr;
+    kAppSupportDir = previousDir;
 }
 
 TEST(ProgramStartTest, MissingFaceFileEndsStartUpWithAnError) {

@@ -1,0 +1,61 @@
+#include "window/main/wz_tool_bar.h"
+
+#include <wx/dcclient.h>
+
+#include "window/base/fj_bitmap_button.h"
+#include "window/main/frame_list_commands.h"
+#include "window/main/tool_bar_buttons.h"
+
+wxBEGIN_EVENT_TABLE(WzToolBar, wxPanel)
+    EVT_PAINT(WzToolBar::OnPaint)
+    EVT_BUTTON(WzToolBar::kAddFileButton, WzToolBar::OnButtonFile)
+    EVT_BUTTON(WzToolBar::kDeleteButton, WzToolBar::OnButtonDelete)
+    EVT_BUTTON(WzToolBar::kClearAllButton, WzToolBar::OnButtonClear)
+wxEND_EVENT_TABLE()
+
+WzToolBar::WzToolBar(wxBitmap* background, wxWindow* parent, int id, const wxPoint& pos, const wxSize& size,
+                     long style) {
+    m_background = background;
+    Create(background, parent, id, pos, size, style);
+}
+
+WzToolBar::~WzToolBar() { delete m_background; }
+
+bool WzToolBar::Create(wxBitmap* background, wxWindow* parent, int id, const wxPoint& pos, const wxSize& size,
+                       long style) {
+    if (!wxPanelBase::Create(parent, id, pos, size, style, "panel")) return false;
+    const toolbar::ButtonImages add = toolbar::LoadButtonImages("add-file");
+    const toolbar::ButtonImages remove = toolbar::LoadButtonImages("delete");
+    const toolbar::ButtonImages clear = toolbar::LoadButtonImages("clear-all");
+    // The buttons' pieces come from the bitmap passed here.
+    // One column; every step is the add-files button's height plus 2.
+    const int step = add.Size().y + 2;
+    m_addFileButton = toolbar::CreateImageButton(this, kAddFileButton, wxPoint(5, 0), add, background);
+    m_deleteButton = toolbar::CreateImageButton(this, kDeleteButton, wxPoint(5, step), remove, background);
+    m_clearAllButton = toolbar::CreateImageButton(this, kClearAllButton, wxPoint(5, 2 * step), clear, background);
+    return true;
+}
+
+WzToolBar* WzToolBar::SetBackground(wxBitmap* bitmap) {
+    m_background = bitmap;
+    return this;
+}
+
+void WzToolBar::ButtonDisable() {
+    for (FjBitmapButton* button : {m_addFileButton, m_deleteButton, m_clearAllButton})
+        if (button) button->Disable();
+}
+
+void WzToolBar::ButtonEnable() {
+    for (FjBitmapButton* button : {m_addFileButton, m_deleteButton, m_clearAllButton})
+        if (button) button->Enable(true);
+}
+
+void WzToolBar::OnButtonFile(wxCommandEvent&) { toolbar::QueueListCommand(listcmd::kAddFiles); }
+void WzToolBar::OnButtonDelete(wxCommandEvent&) { toolbar::QueueListCommand(listcmd::kDeleteSelected); }
+void WzToolBar::OnButtonClear(wxCommandEvent&) { toolbar::QueueListCommand(listcmd::kClearAll); }
+
+void WzToolBar::OnPaint(wxPaintEvent&) {
+    wxPaintDC dc(this);
+    if (m_background && m_background->IsOk()) dc.DrawBitmap(*m_background, 0, 0, true);
+}

@@ -1,0 +1,203 @@
+// The Help menu's update check against a small HTTP server on this machine:
+// the three answers, the product page opened through a stand-in browser,
+// and the menu item off until the answer has come.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <ostream>
+#include <thread>
+
+#include "frame/frame_test_support.h"
+#include "support/dialog_recorder.h"
+#include "support/gui_test.h"
+
+namespace frametest {
+namespace {
+
+// Answers every connection on 127.0.0.1 with one fixed HTTP response.
+class TinyHttpServer {
+public:
+    explicit TinyHttpServer(std::string body) : body_(std::move(body)) {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        socklen_t length = sizeof address;
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+        listen(fd_, 4);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~TinyHttpServer() {
+        shutdown(fd_, SHUT_RDWR);
+        close(fd_);
+        thread_.join();
+    }
+    int port() const { return port_; }
+
+private:
+    void Serve() {
+        for (;;) {
+            int client = accept(fd_, nullptr, nullptr);
+            if (client < 0) return;
+            char request[4096];
+            ssize_t got = recv(client, request, sizeof request, 0);
+            (void)got;
+            std::string reply = "HTTP/1.0 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " +
+                                std::to_string(body_.size()) + "\r\n\r\n" + body_;
+            ssize_t sent = send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+            (void)sent;
+            close(client);
+        }
+    }
+    std::string body_;
+    int fd_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+// A port on which nobody listens.
+int UnusedPort() {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    close(fd);
+    return ntohs(address.sin_port);
+}
+
+// A browser stand-in first on PATH: "xdg-open" that writes its arguments
+// to a file.
+class RecordingBrowser {
+public:
+    RecordingBrowser() {
+        const std::string script = dir_.File("xdg-open");
+        fixtures::WriteTextFile(script, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + Record() + "'\n");
+        chmod(script.c_str(), 0755);
+        const char* path = std::getenv("PATH");
+        oldPath_ = path ? path : "";
+        setenv("PATH", (dir_.path() + ":" + oldPath_).c_str(), 1);
+    }
+    ~RecordingBrowser() { setenv("PATH", oldPath_.c_str(), 1); }
+    std::string Record() const { return dir_.File("opened"); }
+    std::string Opened() const { return fixtures::ReadFileBytes(Record()); }
+
+private:
+    fixtures::TempDir dir_;
+    std::string oldPath_;
+};
+
+const char kName[] = "Maroquil PDF Vantelix";
+
+std::string Document(const std::string& version) {
+    return std::string("<versions><product name=\"") + kName + "\" version=\"" + version + "\"/></versions>";
+}
+
+struct UpdateCase {
+    const char* name;
+    const char* published;  // null: no server listens
+    int answer;
+    std::string message;
+    bool offersDownload;
+    std::string opened;
+};
+
+// Readable names in the test listing.
+void PrintTo(const UpdateCase& c, std::ostream* os) { *os << c.name; }
+
+class UpdateCheckTest : public FrameTest, public ::testing::WithParamInterface<UpdateCase> {
+protected:
+    bool CheckItemEnabled() { return frame_->GetHelpMenu()->IsEnabled(MainFramePdf::kMenuCheckForUpdate); }
+    void ChooseCheckForUpdate() {
+        wxCommandEvent choose(wxEVT_MENU, MainFramePdf::kMenuCheckForUpdate);
+        choose.SetEventObject(frame_->GetHelpMenu());
+        frame_->GetEventHandler()->ProcessEvent(choose);
+    }
+};
+
+TEST_P(UpdateCheckTest, AnswersAndTurnsTheItemBackOn) {
+    const UpdateCase& c = GetParam();
+    std::unique_ptr<TinyHttpServer> server;
+    int port = UnusedPort();
+    if (c.published) {
+        server = std::make_unique<TinyHttpServer>(Document(c.published));
+        port = server->port();
+    }
+    WriteOptionFile("http://help.example/h", "http://support.example/s",
+                    "http://127.0.0.1:" + std::to_string(port) + "/vantelix", "http://product.example/p");
+    RecordingBrowser browser;
+    ASSERT_TRUE(MakeFrame());
+    guitest::DialogRecorder dialogs(c.answer);
+
+    ASSERT_TRUE(CheckItemEnabled());
+    ChooseCheckForUpdate();
+    // The answer is queued: until it is handled the item stays off.
+    EXPECT_FALSE(CheckItemEnabled());
+    EXPECT_TRUE(dialogs.Dialogs().empty());
+    guitest::Pump();
+    EXPECT_TRUE(CheckItemEnabled());
+
+    ASSERT_EQ(dialogs.Dialogs().size(), 1u);
+    const guitest::RecordedDialog& box = dialogs.Dialogs()[0];
+    EXPECT_EQ(box.message, c.message);
+    EXPECT_EQ(box.caption, kName);
+    EXPECT_EQ((box.style & wxYES_NO) == wxYES_NO, c.offersDownload);
+    if (c.offersDownload) {
+        EXPECT_TRUE(box.hasParent);
+    }
+
+    if (!c.opened.empty()) {
+        EXPECT_TRUE(WaitFor([&] { return browser.Opened() == c.opened + "\n"; }, 5000));
+    }
+    // Time for a wrongly started browser to show itself.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(browser.Opened(), c.opened.empty() ? "" : c.opened + "\n");
+}
+
+const std::string kNewer = "A new version of Maroquil PDF Vantelix(2.2.0) is available. Click Yes to open download page.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, UpdateCheckTest,
+    ::testing::Values(
+        UpdateCase{"NewerYes", "2.2.0", wxID_YES, kNewer, true, "http://product.example/p"},
+        UpdateCase{"NewerNo", "2.2.0", wxID_NO, kNewer, true, ""},
+        UpdateCase{"Same", "2.1.4", wxID_OK, "This version of Maroquil PDF Vantelix(2.1.4) is the latest version.",
+                   false, ""},
+        UpdateCase{"Older", "2.1.3", wxID_OK, "This version of Maroquil PDF Vantelix(2.1.4) is the latest version.",
+                   false, ""},
+        UpdateCase{"Unreachable", nullptr, wxID_OK, "Update failed!Please check if the network is available.", false,
+                   ""}),
+    [](const ::testing::TestParamInfo<UpdateCase>& info) { return std::string(info.param.name); });
+
+TEST_F(UpdateCheckTest, AnInvalidAddressAnswersNothingAndTheItemStaysOff) {
+    WriteOptionFile("http://help.example/h", "http://support.example/s", "", "http://product.example/p");
+    ASSERT_TRUE(MakeFrame());
+    guitest::DialogRecorder dialogs;
+    ChooseCheckForUpdate();
+    guitest::Pump();
+    EXPECT_TRUE(dialogs.Dialogs().empty());
+    EXPECT_FALSE(CheckItemEnabled());
+}
+
+TEST_F(UpdateCheckTest, HelpAndSupportOpenTheirPagesInTheBrowser) {
+    RecordingBrowser browser;
+    ASSERT_TRUE(MakeFrame());
+    for (int item : {static_cast<int>(MainFramePdf::kMenuHelp), static_cast<int>(MainFramePdf::kMenuSupport)}) {
+        wxCommandEvent choose(wxEVT_MENU, item);
+        frame_->GetEventHandler()->ProcessEvent(choose);
+    }
+    auto has = [&](const std::string& line) { return browser.Opened().find(line + "\n") != std::string::npos; };
+    EXPECT_TRUE(WaitFor([&] { return has("http://help.example/h") && has("http://support.example/s"); }, 5000))
+        << browser.Opened();
+}
+
+}  // namespace
+}  // namespace frametest
