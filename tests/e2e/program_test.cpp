@@ -18,6 +18,7 @@
 
 #include "e2e/x_session.h"
 #include "support/external_reader.h"
+#include "support/open_files.h"
 #include "support/pdf_fixtures.h"
 
 namespace {
@@ -203,7 +204,9 @@ protected:
 
     void ClickStartOrStop() { ClickPanel(kStartStopX, kStartStopY); }
 
-    bool WaitForTemporaryFile() { return PollFor([&] { return HasTemporaryFile(outDir_); }, 30000); }
+    // The output in work may have no name yet: look at what the program holds open.
+    bool WritingOutput() const { return fixtures::HoldsFileOpenIn(program_.pid(), outDir_); }
+    bool WaitForOutputInWork() { return PollFor([&] { return WritingOutput(); }, 30000); }
 
     void CloseAndExpectExit() {
         ASSERT_TRUE(xsession::SendDeleteWindow(frame_));
@@ -262,11 +265,11 @@ TEST_F(ProgramTest, StopInMidRunLeavesNoOutputOfTheStoppedFile) {
     for (const char* name : {"big1.pdf", "big2.pdf", "big3.pdf"}) AddFileThroughMenu(files_->File(name));
     SetUserPassword(kPassword);
     ClickStartOrStop();
-    ASSERT_TRUE(WaitForTemporaryFile()) << Errors();
+    ASSERT_TRUE(WaitForOutputInWork()) << Errors();
     ClickStartOrStop();  // the stop button now stands there
 
     // The run ends: the file in work is dropped and nothing else starts.
-    ASSERT_TRUE(PollFor([&] { return !HasTemporaryFile(outDir_); }, 30000));
+    ASSERT_TRUE(PollFor([&] { return !WritingOutput(); }, 30000));
     Sleep(1500);
     EXPECT_TRUE(FolderEntries(outDir_).empty()) << FolderEntries(outDir_).size() << " entries";
     const std::string log = Log();
@@ -281,7 +284,7 @@ TEST_F(ProgramTest, ClosingDuringARunWithOkEndsTheProgramWithoutHalfWrittenFiles
     for (const char* name : {"big1.pdf", "big2.pdf"}) AddFileThroughMenu(files_->File(name));
     SetUserPassword(kPassword);
     ClickStartOrStop();
-    ASSERT_TRUE(WaitForTemporaryFile()) << Errors();
+    ASSERT_TRUE(WaitForOutputInWork()) << Errors();
 
     ASSERT_TRUE(xsession::SendDeleteWindow(frame_));
     const unsigned long question = xsession::WaitForWindow(program_.pid(), kTitle, 15000, frame_);

@@ -1,5 +1,7 @@
 // Around a real run the main window switches off what must not be used
 // while the worker runs, and switches it on again when the run has ended.
+#include <unistd.h>
+
 #include <filesystem>
 
 #include <wx/eventfilter.h>
@@ -13,6 +15,7 @@
 #include "support/dialog_recorder.h"
 #include "support/external_reader.h"
 #include "support/gui_test.h"
+#include "support/open_files.h"
 #include "window/base/fj_bitmap_button.h"
 #include "window/main/select_window_veranth.h"
 #include "window/main/wz_tool_bar.h"
@@ -146,13 +149,9 @@ TEST_F(RunControlsTest, ClosingWithOkBreaksTheRunOffAndTheWindowGoesAfterTheWork
     Child<SelectWindowVERANTH>(kIdFileList)
         ->AddFiles(wxString::FromUTF8(in.File("big.pdf")) + "|" + wxString::FromUTF8(in.File("next.pdf")) + "|");
     SetUserPassword("pw-close");
-    auto temporaryFile = [&] {
-        for (const auto& entry : fs::directory_iterator(out.path()))
-            if (entry.path().filename().string()[0] == '.') return true;
-        return false;
-    };
     ClickStart();
-    ASSERT_TRUE(WaitFor(temporaryFile));
+    // The output in work may have no name yet: look at what is held open.
+    ASSERT_TRUE(WaitFor([&] { return fixtures::HoldsFileOpenIn(::getpid(), out.path()); }));
 
     AfterBreakCounter counter;
     guitest::DialogRecorder dialogs(wxID_OK);

@@ -115,14 +115,22 @@ TEST_F(DropTest, APdfBesideAFolderWithoutPdfsIsAddedSilently) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"a.pdf"}));
 }
 
-TEST_F(DropTest, AFifoInsideADroppedFolderIsRefusedWithoutBeingOpened) {
+TEST_F(DropTest, AFifoInsideADroppedFolderIsLeftOutWithoutBeingOpened) {
     std::filesystem::create_directory(Path("folder"));
     fixtures::WritePlainPdf(Path("folder/a.pdf"), 1);
     ASSERT_EQ(::mkfifo(Path("folder/pipe.pdf").c_str(), 0600), 0);
     guitest::DialogRecorder dialogs;
     EXPECT_TRUE(Drop({Path("folder")}));
-    EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{" Fail to open pipe.pdf, it may be destroyed!"}));
+    EXPECT_TRUE(dialogs.Messages().empty());
     EXPECT_EQ(Names(), (std::vector<std::string>{"a.pdf"}));
+}
+
+TEST_F(DropTest, AFifoNamedInAPathListIsRefusedWithoutBeingOpened) {
+    ASSERT_EQ(::mkfifo(Path("pipe.pdf").c_str(), 0600), 0);
+    guitest::DialogRecorder dialogs;
+    list_->AddFiles(wxString::FromUTF8(Path("pipe.pdf")) + "|");
+    EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{" Fail to open pipe.pdf, it may be destroyed!"}));
+    EXPECT_TRUE(Names().empty());
 }
 
 TEST_F(DropTest, BackslashesStayInTheFileName) {
