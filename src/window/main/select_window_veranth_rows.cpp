@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include <wx/msgdlg.h>
+#include <wx/textctrl.h>
 #include <wx/textdlg.h>
 
 #include "app/file_util.h"
@@ -16,6 +17,17 @@
 #include "window/main/select_window_veranth_ids.h"
 
 using namespace veranthlist;
+
+namespace {
+
+// The text control of a text-entry dialog.
+wxTextCtrl* TextFieldOf(wxWindow* dialog) {
+    for (wxWindow* child : dialog->GetChildren())
+        if (auto* field = wxDynamicCast(child, wxTextCtrl)) return field;
+    return nullptr;
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------------------
 // Selection
@@ -250,8 +262,11 @@ void SelectWindowVERANTH::OnChangeCell(wxGridEvent& event) {
 void SelectWindowVERANTH::OnOK(wxCommandEvent& event) {
     auto* source = dynamic_cast<wxWindow*>(event.GetEventObject());
     auto* dialog = source ? dynamic_cast<wxTextEntryDialog*>(source->GetParent()) : nullptr;
-    if (!dialog) return;
-    wxString text = dialog->GetValue();
+    // The dialog copies its field into its value only once it has ended, so
+    // what was typed is read from the field itself.
+    wxTextCtrl* field = dialog ? TextFieldOf(dialog) : nullptr;
+    if (!field) return;
+    wxString text = field->GetValue();
     text.Trim(true);
     if (text.empty()) {
         wxMessageBox("Invalid file name!", GetDialogTitle(), wxOK | wxICON_INFORMATION, nullptr);
