@@ -275,7 +275,7 @@ TEST_F(CommandTest, TheNameDialogsOkTakesTheTypedTextWithoutTrailingBlanks) {
     dialog.CallAfter([&] {
         wxTextCtrl* field = nullptr;
         for (wxWindow* child : dialog.GetChildren())
-            if (!field) field = wxDynamicCast(child, wxTextCtrl);
+            if (!field) field = dynamic_cast<wxTextCtrl*>(child);
         wxWindow* ok = dialog.FindWindow(wxID_OK);
         auto typeAndPressOk = [&](const char* typed) {
             if (!dialog.IsModal() || !field || !ok) return;

@@ -23,7 +23,7 @@ namespace {
 // The text control of a text-entry dialog.
 wxTextCtrl* TextFieldOf(wxWindow* dialog) {
     for (wxWindow* child : dialog->GetChildren())
-        if (auto* field = wxDynamicCast(child, wxTextCtrl)) return field;
+        if (auto* field = dynamic_cast<wxTextCtrl*>(child)) return field;
     return nullptr;
 }
 
