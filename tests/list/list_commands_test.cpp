@@ -1,6 +1,7 @@
 // The commands on the rows: delete, clear and move with their confirmations
 // and refusals, the silence during a run, the keys, the context menu, the
 // selection commands and the settings-change refresh.
+#include <wx/textctrl.h>
 #include <wx/textdlg.h>
 
 #include "app/app_events.h"
@@ -262,6 +263,38 @@ TEST_F(CommandTest, AClickInColumnZeroOfARowWithCodeOneAsksForItsOpenPassword) {
     ASSERT_EQ(dialogs.Dialogs().size(), 1u);
     EXPECT_EQ(Cell(0, kPassword), "");
     EXPECT_EQ(Cell(1, kPassword), "typed");
+}
+
+// The OK handler for a name dialog: what was typed, without its trailing
+// blanks, becomes the dialog's value; a blank name is refused and the dialog
+// stays open.
+TEST_F(CommandTest, TheNameDialogsOkTakesTheTypedTextWithoutTrailingBlanks) {
+    wxTextEntryDialog dialog(frame_, "File name:", "name", "old");
+    dialog.Bind(wxEVT_BUTTON, &SelectWindowVERANTH::OnOK, static_cast<SelectWindowVERANTH*>(list_), wxID_OK);
+    std::vector<std::string> blankNameMessages;
+    dialog.CallAfter([&] {
+        wxTextCtrl* field = nullptr;
+        for (wxWindow* child : dialog.GetChildren())
+            if (!field) field = dynamic_cast<wxTextCtrl*>(child);
+        wxWindow* ok = dialog.FindWindow(wxID_OK);
+        auto typeAndPressOk = [&](const char* typed) {
+            if (!dialog.IsModal() || !field || !ok) return;
+            field->ChangeValue(typed);
+            wxCommandEvent press(wxEVT_BUTTON, wxID_OK);
+            press.SetEventObject(ok);
+            ok->GetEventHandler()->ProcessEvent(press);
+        };
+        {
+            guitest::DialogRecorder messages;
+            typeAndPressOk(" \t ");
+            blankNameMessages = messages.Messages();
+        }
+        typeAndPressOk("new name \t ");
+        if (dialog.IsModal()) dialog.EndModal(wxID_CANCEL);
+    });
+    EXPECT_EQ(dialog.ShowModal(), wxID_OK);
+    EXPECT_EQ(blankNameMessages, (std::vector<std::string>{"Invalid file name!"}));
+    EXPECT_EQ(Utf8(dialog.GetValue()), "new name");
 }
 
 }  // namespace

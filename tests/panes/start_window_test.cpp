@@ -79,7 +79,9 @@ TEST_P(StartPaneButtons, ChangeAndResetShowTheButtonThatFitsTheRunState) {
         (pane_->*show)();
         EXPECT_EQ(Stop()->IsShown(), c.stopShown);
         EXPECT_EQ(Start()->IsShown(), !c.stopShown);
-        if (c.stopShown) EXPECT_TRUE(Stop()->IsEnabled());
+        if (c.stopShown) {
+            EXPECT_TRUE(Stop()->IsEnabled());
+        }
         kConvertStatus.store(c.runState == kConvertRunning ? kConvertIdle : kConvertRunning);
         (pane_->*show)();
         EXPECT_EQ(Stop()->IsShown(), !c.stopShown) << "and back";

@@ -85,13 +85,19 @@ protected:
 
 private:
     void InitGrid();
+    void ConnectGridInput();
     void InitRow(int row, const wxArrayString& probeRow);
     bool RunGoesOn() const;
     void Inform(const wxString& text);
     bool Confirm(const wxString& text);
-    void ReportRefusedFile(const wxString& path, const wxArrayString& probeRow);
     void DeleteMarkedRows(const std::vector<bool>& marked);
     void MoveSelectedRow(int step, const wxString& manySelectedText);
+    void ExchangeStatusCells(int a, int b, int col);
+    // Says "Output folder is empty." when no output folder is remembered.
+    bool OutputFolderRemembered();
+    // The run's controls off, the run state, the stop button, the run input
+    // and the worker, in this order.
+    void StartRun(const PdfPermitInfoStruct& info, bool userChecked, bool ownerChecked, const wxString& outputDir);
     ConvertRunInput* TakeRunInput(const PdfPermitInfoStruct& info, bool userChecked, bool ownerChecked,
                                   const wxString& outputDir);
 

@@ -285,20 +285,14 @@ void WzCompetencePane::DisableDefaultPerimitStatus() {
     m_checkBoxAssemble->Disable();
 }
 
-void WzCompetencePane::ShowPerimitStatus() {
-    m_radioButtonHighPrint->Show();
-    m_radioButtonLowPrint->Show();
-    m_checkBoxFormFill->Show();
-    m_checkBoxCopyAccessibility->Show();
-    m_checkBoxAssemble->Show();
-}
+void WzCompetencePane::ShowPerimitStatus() { ShowControlsBeyondFortyBit(true); }
 
-void WzCompetencePane::HideDefaultPerimitStatus() {
-    m_radioButtonHighPrint->Hide();
-    m_radioButtonLowPrint->Hide();
-    m_checkBoxFormFill->Hide();
-    m_checkBoxCopyAccessibility->Hide();
-    m_checkBoxAssemble->Hide();
+void WzCompetencePane::HideDefaultPerimitStatus() { ShowControlsBeyondFortyBit(false); }
+
+void WzCompetencePane::ShowControlsBeyondFortyBit(bool shown) {
+    wxWindow* const controls[] = {m_radioButtonHighPrint, m_radioButtonLowPrint, m_checkBoxFormFill,
+                                  m_checkBoxCopyAccessibility, m_checkBoxAssemble};
+    for (wxWindow* control : controls) control->Show(shown);
 }
 
 void WzCompetencePane::RefreshGrideStatus() {
@@ -319,34 +313,33 @@ void WzCompetencePane::SetFlagFromBox(bool& flag, const WzCheckBox* box) {
 
 // ------------------------------------------------------------------ rules
 
-void WzCompetencePane::OnCheckBoxUserPassword(wxCommandEvent&) {
-    if (m_userPasswordCheckBox->GetValue()) {
-        m_userPasswordBoxStatus = true;
-        m_userPasswordTextCtrl->Enable(true);
-    } else {
+void WzCompetencePane::TakePasswordBox(const WzCheckBox* box, wxTextCtrl* field, wxString& password,
+                                       bool& boxStatus) {
+    boxStatus = box->GetValue();
+    if (!boxStatus) {
         // ChangeValue: emptying the field is part of this change, not a
         // second one from the field.
-        m_userPasswordTextCtrl->ChangeValue(wxEmptyString);
-        m_permitInfo.userPassword = m_userPasswordTextCtrl->GetValue();
-        m_userPasswordBoxStatus = false;
-        m_userPasswordTextCtrl->Enable(false);
+        field->ChangeValue(wxEmptyString);
+        password = field->GetValue();
     }
+    field->Enable(boxStatus);
+}
+
+void WzCompetencePane::OnCheckBoxUserPassword(wxCommandEvent&) {
+    TakePasswordBox(m_userPasswordCheckBox, m_userPasswordTextCtrl, m_permitInfo.userPassword,
+                    m_userPasswordBoxStatus);
     RefreshGrideStatus();
 }
 
 void WzCompetencePane::OnCheckBoxOwnerPassword(wxCommandEvent&) {
-    if (m_ownerPasswordCheckBox->GetValue()) {
-        m_ownerPasswordBoxStatus = true;
-        m_ownerPasswordTextCtrl->Enable(true);
+    TakePasswordBox(m_ownerPasswordCheckBox, m_ownerPasswordTextCtrl, m_permitInfo.ownerPassword,
+                    m_ownerPasswordBoxStatus);
+    if (m_ownerPasswordBoxStatus) {
         EnablePerimitStatus();
         // The method may have changed while the box was off, when the
         // resolution radios could not speak for the print level.
         if (m_checkBoxPrint->GetValue()) m_permitInfo.printLevel = PrintLevelFromRadios();
     } else {
-        m_ownerPasswordTextCtrl->ChangeValue(wxEmptyString);
-        m_permitInfo.ownerPassword = m_ownerPasswordTextCtrl->GetValue();
-        m_ownerPasswordBoxStatus = false;
-        m_ownerPasswordTextCtrl->Enable(false);
         DisableDefaultPerimitStatus();
     }
     RefreshGrideStatus();
@@ -373,33 +366,24 @@ void WzCompetencePane::OnTextCtrlOwnerPassword(wxCommandEvent&) {
     if (m_ownerPasswordTextCtrl) TakePasswordText(m_ownerPasswordTextCtrl, m_permitInfo.ownerPassword);
 }
 
-void WzCompetencePane::OnRadioButton128AES(wxCommandEvent&) {
-    if (m_radioButton128AES->GetValue()) {
-        m_permitInfo.encryptMethod = kMethodAesBits128;
+void WzCompetencePane::TakeMethod128(const WzRadioButton* radio, int method) {
+    if (radio->GetValue()) {
+        m_permitInfo.encryptMethod = method;
         if (m_radioButtonHighPrint->IsEnabled() && m_radioButtonHighPrint->GetValue())
             m_permitInfo.printLevel = kPrintHighRes;
         else if (m_radioButtonLowPrint->IsEnabled() && m_radioButtonLowPrint->GetValue())
             m_permitInfo.printLevel = kPrintLowRes;
         ShowPerimitStatus();
     } else {
+        // A later click has moved the selection; its own handler settles it.
         HideDefaultPerimitStatus();
     }
     RefreshGrideStatus();
 }
 
-void WzCompetencePane::OnRadioButton128RC4(wxCommandEvent&) {
-    if (m_radioButton128RC4->GetValue()) {
-        m_permitInfo.encryptMethod = kMethodRc4Bits128;
-        if (m_radioButtonHighPrint->IsEnabled() && m_radioButtonHighPrint->GetValue())
-            m_permitInfo.printLevel = kPrintHighRes;
-        else if (m_radioButtonLowPrint->IsEnabled() && m_radioButtonLowPrint->GetValue())
-            m_permitInfo.printLevel = kPrintLowRes;
-        ShowPerimitStatus();
-    } else {
-        HideDefaultPerimitStatus();
-    }
-    RefreshGrideStatus();
-}
+void WzCompetencePane::OnRadioButton128AES(wxCommandEvent&) { TakeMethod128(m_radioButton128AES, kMethodAesBits128); }
+
+void WzCompetencePane::OnRadioButton128RC4(wxCommandEvent&) { TakeMethod128(m_radioButton128RC4, kMethodRc4Bits128); }
 
 void WzCompetencePane::OnRadioButton40RC4(wxCommandEvent&) {
     if (m_radioButton40RC4->GetValue()) {

@@ -103,6 +103,14 @@ private:
     // A text change in a password field: ASCII text becomes the password,
     // anything else is taken back out of the field.
     void TakePasswordText(wxTextCtrl* field, wxString& password);
+    // A password box's click: its state, and an unchecked box's field
+    // and password emptied.
+    void TakePasswordBox(const WzCheckBox* box, wxTextCtrl* field, wxString& password, bool& boxStatus);
+    // A 128-bit method radio's event: the method and the print level from
+    // the usable resolution radios while it is still the selected one.
+    void TakeMethod128(const WzRadioButton* radio, int method);
+    // Shows or hides the controls that 40-bit RC4 does not offer.
+    void ShowControlsBeyondFortyBit(bool shown);
     // The print level that the method and resolution radios stand for while
     // printing is permitted.
     int PrintLevelFromRadios() const;

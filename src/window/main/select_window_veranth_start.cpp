@@ -1,0 +1,153 @@
+// The file list: the checks before a run and the start of the run, with the
+// run input taken from the list, the settings pane and the output pane.
+#include "window/main/select_window_veranth.h"
+
+#include <set>
+#include <string>
+
+#include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/msgdlg.h>
+
+#include "app/domain_config.h"
+#include "app/product.h"
+#include "app/run_state.h"
+#include "app/string_util.h"
+#include "job/convert_task.h"
+#include "job/run_reports.h"
+#include "window/main/output_window.h"
+#include "window/main/select_window_veranth_ids.h"
+#include "window/main/start_window.h"
+#include "window/main/wz_competence_pane.h"
+
+using namespace veranthlist;
+
+namespace {
+
+// What the settings pane holds when the run starts.
+struct PaneSettings {
+    PdfPermitInfoStruct info;
+    bool userChecked = false;
+    bool ownerChecked = false;
+};
+
+PaneSettings TakePaneSettings() {
+    PaneSettings settings;
+    if (auto* pane = dynamic_cast<WzCompetencePane*>(wxWindow::FindWindowById(kIdSettingsPane))) {
+        settings.info = pane->GetPdfPermitInfo();
+        settings.userChecked = pane->GetUserPasswordCheckBoxStatus();
+        settings.ownerChecked = pane->GetOwnerPasswordCheckBoxStatus();
+    }
+    return settings;
+}
+
+// The PDF methods use only the first 32 bytes of a password, so two that
+// agree there open the file alike.  Compared both by characters (one byte
+// each in the handler's encoding) and by UTF-8 bytes (used for characters
+// that encoding lacks), refusing the pair when either says they agree.
+bool SamePasswordForPdf(const wxString& user, const wxString& owner) {
+    const size_t kUsedBytes = 32;
+    if (user.Left(kUsedBytes) == owner.Left(kUsedBytes)) return true;
+    const std::string userBytes(user.utf8_str().data());
+    const std::string ownerBytes(owner.utf8_str().data());
+    return userBytes.substr(0, kUsedBytes) == ownerBytes.substr(0, kUsedBytes);
+}
+
+// The first failing password check's message, or the empty text.
+wxString PasswordRefusal(const PaneSettings& settings) {
+    const wxString& user = settings.info.userPassword;
+    const wxString& owner = settings.info.ownerPassword;
+    if (settings.userChecked && user.empty()) return "No user password provided.";
+    if (settings.ownerChecked && owner.empty()) return "No owner password provided.";
+    if ((user.empty() && owner.empty()) || (!settings.userChecked && !settings.ownerChecked))
+        return "Please provide password to encrypt pdf file(s).";
+    if (SamePasswordForPdf(user, owner)) return "The User and Owner Passwords cannot be the same.";
+    return wxEmptyString;
+}
+
+// The output pane's folder text as the pane holds it.
+wxString OutputPaneFolder() {
+    auto* outputPane = dynamic_cast<OutputWindow*>(wxWindow::FindWindowById(kIdOutputPane));
+    return outputPane ? outputPane->GetFolderPath() : wxString();
+}
+
+bool IsExistingFolder(const wxString& folder) {
+    return !folder.empty() && wxFileName::DirExists(ToSlashSeparators(folder));
+}
+
+}  // namespace
+
+bool SelectWindowVERANTH::OutputFolderRemembered() {
+    if (kConfig && !kConfig->GetLastOutputDir().empty()) return true;
+    wxMessageBox("Output folder is empty.", GetWholeProductAlias(), wxOK | wxICON_INFORMATION, this);
+    return false;
+}
+
+void SelectWindowVERANTH::OnAllConvert(wxCommandEvent&) {
+    if (!OutputFolderRemembered()) return;
+    m_convertRows.Clear();
+    const int rows = GetItemCount();
+    for (int row = 0; row < rows; ++row) m_convertRows.Add(row);
+    ConvertFile(rows);
+}
+
+void SelectWindowVERANTH::OnSelectedConvert(wxCommandEvent&) {
+    if (!OutputFolderRemembered()) return;
+    const int count = GetSelections(m_convertRows);
+    ConvertFile(count);
+}
+
+void SelectWindowVERANTH::ConvertFile(int count) {
+    if (count == 0) return;
+    const PaneSettings settings = TakePaneSettings();
+    const wxString refusal = PasswordRefusal(settings);
+    if (!refusal.empty()) {
+        Inform(refusal);
+        return;
+    }
+    const wxString outputDir = OutputPaneFolder();
+    if (!IsExistingFolder(outputDir)) {
+        wxMessageBox("Output directory doesn't exist.", GetDialogTitle(), wxOK | wxICON_INFORMATION, nullptr);
+        return;
+    }
+    StartRun(settings.info, settings.userChecked, settings.ownerChecked, outputDir);
+}
+
+void SelectWindowVERANTH::StartRun(const PdfPermitInfoStruct& info, bool userChecked, bool ownerChecked,
+                                   const wxString& outputDir) {
+    SendDisableWindowEvent();
+    kConvertStatus.store(kConvertRunning);
+    if (auto* startPane = dynamic_cast<StartWindow*>(wxWindow::FindWindowById(kIdStartPane)))
+        startPane->ChangeButton();
+    ConvertRunInput* input = TakeRunInput(info, userChecked, ownerChecked, outputDir);
+    // On failure the task's tear-down has already restored the run state.
+    if (!StartConvertTask(input)) Inform("The encryption could not be started. Please try again.");
+}
+
+ConvertRunInput* SelectWindowVERANTH::TakeRunInput(const PdfPermitInfoStruct& info, bool userChecked,
+                                                    bool ownerChecked, const wxString& outputDir) {
+    auto* input = new ConvertRunInput;
+    std::set<int> taken;
+    const int rows = GetItemCount();
+    for (int row : m_convertRows) {
+        if (row < 0 || row >= rows || m_doneFlags[row] == 1 || !taken.insert(row).second) continue;
+        ConvertRunItem item;
+        item.row = row;
+        item.sourcePath = GetString(row, kPathColumn);
+        item.fileName = GetString(row, kNameColumn);
+        input->items.push_back(item);
+    }
+    input->outputDir = outputDir;
+    input->permitInfo = info;
+    input->userPasswordChecked = userChecked;
+    input->ownerPasswordChecked = ownerChecked;
+    input->statusColumn = GetDrawProgressColumn();
+    input->listHandler = GetReportHandler();
+    if (wxWindow* outputPane = wxWindow::FindWindowById(kIdOutputPane))
+        input->outputPaneHandler = outputPane->GetEventHandler();
+    if (wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr) {
+        input->topWindowHandler = top->GetEventHandler();
+        input->topWindowId = top->GetId();
+    }
+    return input;
+}
