@@ -192,13 +192,9 @@ protected:
     void SetUserPassword(const std::string& password) {
         ClickPanel(kUserPasswordBoxX, kUserPasswordBoxY);
         ClickPanel(kUserPasswordFieldX, kUserPasswordFieldY);
-        // The pane focuses the field again after every change, and GTK
-        // selects an entry's whole text when it takes the focus, so the next
-        // key would replace it: each key goes after an End.
-        for (char c : password) {
-            ASSERT_TRUE(Xdotool({"key", "End"}));
-            ASSERT_TRUE(Xdotool({"type", std::string(1, c)}));
-        }
+        // Typed as a user types: every key a change of its own, so a field
+        // that lost what was typed before would show in the outputs.
+        ASSERT_TRUE(Xdotool({"type", "--delay", "40", password}));
         Sleep(200);
     }
 

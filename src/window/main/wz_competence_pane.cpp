@@ -354,7 +354,13 @@ void WzCompetencePane::TakePasswordText(wxTextCtrl* field, wxString& password) {
         return;
     }
     password = text;
-    field->SetFocus();
+    // GTK selects an entry's whole text when it takes the focus, so the next
+    // key would replace what was typed: focus only a field that lacks it,
+    // and leave the caret at the end.
+    if (wxWindow::FindFocus() != field) {
+        field->SetFocus();
+        field->SetInsertionPointEnd();
+    }
     RefreshGrideStatus();
 }
 
