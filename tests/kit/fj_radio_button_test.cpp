@@ -44,11 +44,7 @@ protected:
         group_->Pack();
     }
 
-    std::vector<bool> Values() const {
-        std::vector<bool> values;
-        for (FjRadioButton* radio : radios_) values.push_back(radio->GetValue());
-        return values;
-    }
+    std::vector<bool> Values() const { return kittest::ValuesOf(radios_); }
 
     std::vector<FjRadioButton*> radios_;
     std::unique_ptr<FjRadioManager> group_ = std::make_unique<FjRadioManager>();

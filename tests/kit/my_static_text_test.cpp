@@ -9,6 +9,7 @@ namespace {
 
 using kittest::AllPixels;
 using kittest::DifferingPixels;
+using kittest::MeasuredWithAMemoryDc;
 using kittest::Render;
 using kittest::SolidBitmap;
 using kittest::TrackedBitmap;
@@ -17,13 +18,6 @@ const wxColour kUntouched(255, 0, 255);
 const wxColour kBackground(0, 160, 0);
 
 wxFont LabelFont() { return wxFont(wxFontInfo(13).Bold()); }
-
-wxSize MeasuredWithAMemoryDc(const wxString& text, const wxFont& font) {
-    wxBitmap scratch(1, 1);
-    wxMemoryDC dc(scratch);
-    dc.SetFont(font);
-    return dc.GetTextExtent(text);
-}
 
 using MyStaticTextTest = kittest::KitTest;
 

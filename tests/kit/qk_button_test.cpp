@@ -26,13 +26,7 @@ const wxColour kMasked(255, 0, 255), kUntouched(1, 2, 3);
 // An overlay: a 10x10 square of colour in the middle, the rest masked out,
 // so that the normal image shows around it.
 wxBitmap* Overlay(const wxColour& colour) {
-    wxBitmap bitmap = Render(kSize, kMasked, [&](wxDC& dc) {
-        dc.SetPen(*wxTRANSPARENT_PEN);
-        dc.SetBrush(wxBrush(colour));
-        dc.DrawRectangle(5, 5, 10, 10);
-    });
-    bitmap.SetMask(new wxMask(bitmap, kMasked));
-    return new wxBitmap(bitmap);
+    return new wxBitmap(kittest::MaskedBitmap(kSize, kMasked, wxRect(5, 5, 10, 10), colour, kMasked));
 }
 
 enum Images { kNormalOnly = 0, kAllOverlays = 1 };

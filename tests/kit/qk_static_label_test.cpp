@@ -11,6 +11,7 @@
 namespace {
 
 using kittest::DifferingPixels;
+using kittest::MeasuredWithAMemoryDc;
 using kittest::Render;
 using kittest::SolidBitmap;
 
@@ -19,13 +20,6 @@ const wxColour kTextColour(250, 250, 250);
 const wxPoint kAt(30, 20);
 
 wxFont LabelFont() { return wxFont(wxFontInfo(11).Bold()); }
-
-wxSize MeasuredWithAMemoryDc(const wxString& text, const wxFont& font) {
-    wxBitmap scratch(1, 1);
-    wxMemoryDC dc(scratch);
-    dc.SetFont(font);
-    return dc.GetTextExtent(text);
-}
 
 // 200x100 of vertical stripes, 7 pixels wide, each of its own colour, so
 // that a piece cut at the wrong place shows.

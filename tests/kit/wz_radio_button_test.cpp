@@ -5,7 +5,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/dcmemory.h>
 #include <wx/renderer.h>
 
 #include "kit/kit_test_util.h"
@@ -15,18 +14,12 @@
 namespace {
 
 using kittest::DifferingPixels;
+using kittest::MeasuredWithAMemoryDc;
 using kittest::Render;
 using kittest::SendMouse;
 
 const wxColour kBackground(200, 220, 255);
 const int kFirstId = 604;
-
-wxSize TextExtent(const wxString& text, const wxFont& font) {
-    wxBitmap scratch(1, 1);
-    wxMemoryDC dc(scratch);
-    dc.SetFont(font);
-    return dc.GetTextExtent(text);
-}
 
 class WzRadioButtonTest : public kittest::KitTest {
 protected:
@@ -48,11 +41,7 @@ protected:
         group_->Pack();
     }
 
-    std::vector<bool> Values() const {
-        std::vector<bool> values;
-        for (WzRadioButton* radio : radios_) values.push_back(radio->GetValue());
-        return values;
-    }
+    std::vector<bool> Values() const { return kittest::ValuesOf(radios_); }
 
     void Click(int index) {
         SendMouse(radios_[index], wxEVT_LEFT_DOWN, wxPoint(2, 2));
@@ -144,11 +133,11 @@ TEST_F(WzRadioButtonTest, AClickOnARadioOutsideAnyGroupDoesNothing) {
 TEST_F(WzRadioButtonTest, SizesItselfToTheNativeBoxTheDistanceAndTheLabel) {
     WzRadioButton* radio = radios_[0];
     const wxSize text = radio->GetTextSize();
-    EXPECT_EQ(text, TextExtent("128 bits AES", radio->GetFont()));
+    EXPECT_EQ(text, MeasuredWithAMemoryDc("128 bits AES", radio->GetFont()));
     EXPECT_EQ(radio->GetSize(), wxSize(NativeBox(radio).x + 6 + text.x, std::max(NativeBox(radio).y, text.y)));
 
     radio->SetTextFont(wxFont(wxFontInfo(22)));
-    const wxSize larger = TextExtent("128 bits AES", wxFont(wxFontInfo(22)));
+    const wxSize larger = MeasuredWithAMemoryDc("128 bits AES", wxFont(wxFontInfo(22)));
     EXPECT_EQ(radio->GetSize(), wxSize(NativeBox(radio).x + 6 + larger.x, std::max(NativeBox(radio).y, larger.y)));
 }
 

@@ -9,6 +9,7 @@ namespace {
 
 using kittest::AllPixels;
 using kittest::DifferingPixels;
+using kittest::MeasuredWithAMemoryDc;
 using kittest::Render;
 using kittest::SolidBitmap;
 
@@ -17,13 +18,6 @@ const wxColour kBackground(0, 160, 0);
 const wxColour kNoteColour(120, 0, 0);
 
 wxFont NoteFont() { return wxFont(wxFontInfo(9).Italic()); }
-
-wxSize MeasuredWithAMemoryDc(const wxString& text, const wxFont& font) {
-    wxBitmap scratch(1, 1);
-    wxMemoryDC dc(scratch);
-    dc.SetFont(font);
-    return dc.GetTextExtent(text);
-}
 
 class WzStaticTextTest : public kittest::KitTest {
 protected:
