@@ -24,6 +24,17 @@ wxBitmap MaskedBitmap(const wxSize& size, const wxColour& fill, const wxRect& re
     return bitmap;
 }
 
+wxBitmap Erased(wxWindow* window, const wxSize& size, const wxColour& fill, bool* skipped) {
+    wxBitmap target = SolidBitmap(size.x, size.y, fill);
+    wxMemoryDC dc(target);
+    wxEraseEvent event(window->GetId(), &dc);
+    event.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(event);
+    if (skipped) *skipped = event.GetSkipped();
+    dc.SelectObject(wxNullBitmap);
+    return target;
+}
+
 wxSize MeasuredWithAMemoryDc(const wxString& text, const wxFont& font) {
     wxBitmap scratch(1, 1);
     wxMemoryDC dc(scratch);

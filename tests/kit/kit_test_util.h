@@ -5,6 +5,7 @@
 #define TESTS_KIT_KIT_TEST_UTIL_H
 
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -29,6 +30,12 @@ using guitest::SendMouse;
 
 wxBitmap SolidBitmap(int width, int height, const wxColour& colour);
 std::string Describe(const wxColour& colour);
+
+// What the window's erase handler draws on a bitmap of `size` filled with
+// `fill`, the erase event going to the window's handler as the toolkit's
+// does; `skipped` (when given) tells whether the handler left the erasing
+// to the toolkit.
+wxBitmap Erased(wxWindow* window, const wxSize& size, const wxColour& fill, bool* skipped = nullptr);
 
 // A bitmap of `size` filled with `fill` and a rectangle of `rectColour`,
 // whose pixels of `transparent` (one of the two colours) are masked out.
@@ -80,6 +87,34 @@ protected:
     void TearDown() override;
 
     wxFrame* frame_ = nullptr;
+};
+
+// Radios of one kind on the frame, the group they go in, and every
+// selection event that reaches the frame with the radios' values then.
+template <class Radio, class Manager>
+class RadioGroupTest : public KitTest {
+protected:
+    // Records the selection events of `type` that reach the frame.
+    void RecordSelections(const wxEventTypeTag<wxCommandEvent>& type) {
+        frame_->Bind(type, [this](wxCommandEvent& event) {
+            selectedIds_.push_back(event.GetId());
+            valuesSeen_.push_back(Values());
+        });
+    }
+
+    // Builds the group as an owner does, with `selected` selected (-1: none).
+    void Group(int selected) {
+        for (Radio* radio : radios_) group_->AddRadio(radio);
+        if (selected >= 0) radios_[selected]->SetValue(true);
+        group_->Pack();
+    }
+
+    std::vector<bool> Values() const { return ValuesOf(radios_); }
+
+    std::vector<Radio*> radios_;
+    std::unique_ptr<Manager> group_ = std::make_unique<Manager>();
+    std::vector<int> selectedIds_;
+    std::vector<std::vector<bool>> valuesSeen_;
 };
 
 }  // namespace kittest

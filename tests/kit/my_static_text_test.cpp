@@ -1,7 +1,6 @@
 #include "window/base/my_static_text.h"
 
 #include <gtest/gtest.h>
-#include <wx/dcmemory.h>
 
 #include "kit/kit_test_util.h"
 
@@ -66,15 +65,7 @@ TEST_F(MyStaticTextTest, SetTextChangesTheTextWithoutResizing) {
 }
 
 // Erases through the event table into a fresh bitmap.
-wxBitmap Erase(wxWindow* control) {
-    wxBitmap target = SolidBitmap(control->GetSize().x, control->GetSize().y, kUntouched);
-    wxMemoryDC dc(target);
-    wxEraseEvent event(control->GetId(), &dc);
-    event.SetEventObject(control);
-    control->GetEventHandler()->ProcessEvent(event);
-    dc.SelectObject(wxNullBitmap);
-    return target;
-}
+wxBitmap Erase(wxWindow* control) { return kittest::Erased(control, control->GetSize(), kUntouched); }
 
 TEST_F(MyStaticTextTest, ErasesWithItsBackgroundOrNotAtAll) {
     auto* label = new MyStaticText(frame_, wxID_ANY, "x", LabelFont(), wxPoint(0, 0), wxSize(30, 20));

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/dcmemory.h>
 
 #include "kit/kit_test_util.h"
 #include "support/gui_test.h"
@@ -152,15 +151,9 @@ TEST_F(QkButtonTest, ErasesWithThePieceOfTheParentsBackgroundItCovers) {
     });
     auto* button = new QkButton(&background, new wxBitmap(SolidBitmap(20, 20, kNormal)), nullptr, nullptr, frame_,
                                 wxID_ANY, wxPoint(30, 20));
-    wxBitmap target = SolidBitmap(20, 20, kUntouched);
-    {
-        wxMemoryDC dc(target);
-        wxEraseEvent event(button->GetId(), &dc);
-        event.SetEventObject(button);
-        button->ProcessWindowEventLocally(event);
-        EXPECT_FALSE(event.GetSkipped());
-        dc.SelectObject(wxNullBitmap);
-    }
+    bool skipped = true;
+    const wxBitmap target = kittest::Erased(button, wxSize(20, 20), kUntouched, &skipped);
+    EXPECT_FALSE(skipped);
     EXPECT_TRUE(AllPixels(target, wxRect(0, 0, 20, 10), *wxBLUE));
     EXPECT_TRUE(AllPixels(target, wxRect(0, 10, 10, 10), *wxBLUE));
     EXPECT_TRUE(AllPixels(target, wxRect(10, 10, 10, 10), *wxGREEN));

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/dcmemory.h>
 #include <wx/renderer.h>
 
 #include "kit/kit_test_util.h"
@@ -171,14 +170,7 @@ TEST_F(WzCheckBoxTest, SetTextLeavesTheSizeUntilPack) {
 }
 
 TEST_F(WzCheckBoxTest, ErasesWithItsBackgroundCopy) {
-    wxBitmap target = SolidBitmap(box_->GetSize().x, box_->GetSize().y, *wxBLACK);
-    {
-        wxMemoryDC dc(target);
-        wxEraseEvent event(box_->GetId(), &dc);
-        event.SetEventObject(box_);
-        box_->GetEventHandler()->ProcessEvent(event);
-        dc.SelectObject(wxNullBitmap);
-    }
+    const wxBitmap target = kittest::Erased(box_, box_->GetSize(), *wxBLACK);
     EXPECT_TRUE(AllPixels(target, wxRect(target.GetSize()), kBackground));
 }
 

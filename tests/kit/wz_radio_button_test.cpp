@@ -1,7 +1,6 @@
 #include "window/base/wz_radio_button.h"
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -21,27 +20,15 @@ using kittest::SendMouse;
 const wxColour kBackground(200, 220, 255);
 const int kFirstId = 604;
 
-class WzRadioButtonTest : public kittest::KitTest {
+class WzRadioButtonTest : public kittest::RadioGroupTest<WzRadioButton, WzRadioManager> {
 protected:
     void SetUp() override {
         KitTest::SetUp();
         const char* labels[] = {"128 bits AES", "128 bits RC4", "40 bits RC4"};
         for (int i = 0; i < 3; ++i)
             radios_.push_back(new WzRadioButton(frame_, kFirstId + i, labels[i], wxPoint(10, 10 + 25 * i)));
-        frame_->Bind(wxEVT_WZ_RADIO_BUTTON_SELECTED, [this](wxCommandEvent& event) {
-            selectedIds_.push_back(event.GetId());
-            valuesSeen_.push_back(Values());
-        });
+        RecordSelections(wxEVT_WZ_RADIO_BUTTON_SELECTED);
     }
-
-    // Builds the group as an owner does, with `selected` selected (-1: none).
-    void Group(int selected) {
-        for (WzRadioButton* radio : radios_) group_->AddRadio(radio);
-        if (selected >= 0) radios_[selected]->SetValue(true);
-        group_->Pack();
-    }
-
-    std::vector<bool> Values() const { return kittest::ValuesOf(radios_); }
 
     void Click(int index) {
         SendMouse(radios_[index], wxEVT_LEFT_DOWN, wxPoint(2, 2));
@@ -49,11 +36,6 @@ protected:
     }
 
     wxSize NativeBox(WzRadioButton* radio) { return wxRendererNative::Get().GetCheckBoxSize(radio); }
-
-    std::vector<WzRadioButton*> radios_;
-    std::unique_ptr<WzRadioManager> group_ = std::make_unique<WzRadioManager>();
-    std::vector<int> selectedIds_;
-    std::vector<std::vector<bool>> valuesSeen_;
 };
 
 struct GroupClickCase {

@@ -1,7 +1,6 @@
 #include "window/base/wz_static_text.h"
 
 #include <gtest/gtest.h>
-#include <wx/dcmemory.h>
 
 #include "kit/kit_test_util.h"
 
@@ -101,14 +100,7 @@ TEST_F(WzStaticTextTest, TheBackgroundColourIsKeptButNotDrawn) {
 
 TEST_F(WzStaticTextTest, ErasesWithItsBackgroundCopy) {
     WzStaticText* note = MakeNote(22);
-    wxBitmap target = SolidBitmap(200, 22, kUntouched);
-    {
-        wxMemoryDC dc(target);
-        wxEraseEvent event(note->GetId(), &dc);
-        event.SetEventObject(note);
-        note->GetEventHandler()->ProcessEvent(event);
-        dc.SelectObject(wxNullBitmap);
-    }
+    const wxBitmap target = kittest::Erased(note, wxSize(200, 22), kUntouched);
     EXPECT_TRUE(AllPixels(target, wxRect(0, 0, 200, 22), kBackground));
 }
 
