@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 
 #include <wx/app.h>
@@ -12,6 +11,7 @@
 #include "app/product_hooks.h"
 #include "app/run_state.h"
 #include "job/convert_task.h"
+#include "support/daily_log.h"
 #include "support/external_reader.h"
 #include "support/gui_test.h"
 
@@ -89,17 +89,7 @@ void JobTest::TearDown() {
 }
 
 std::vector<std::string> JobTest::LogLines() const {
-    std::vector<std::string> files;
-    const std::filesystem::path folder = std::filesystem::path(home_->path()) / "Log";
-    if (std::filesystem::exists(folder))
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path());
-    std::sort(files.begin(), files.end());  // one file per day, named by the date
-    std::vector<std::string> lines;
-    for (const auto& file : files) {
-        std::ifstream in(file);
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-    }
-    return lines;
+    return guitest::DailyLogLines(home_->path());
 }
 
 std::string JobTest::LogText() const {

@@ -1,7 +1,6 @@
 #include "window/base/fj_radio_button.h"
 
 #include <algorithm>
-#include <memory>
 #include <ostream>
 #include <vector>
 
@@ -23,7 +22,7 @@ using kittest::SolidBitmap;
 const int kFirstId = 721;
 const wxColour kNormal(220, 40, 40), kSelected(40, 40, 220), kBackground(230, 235, 240), kLabel(0, 90, 0);
 
-class FjRadioButtonTest : public kittest::KitTest {
+class FjRadioButtonTest : public kittest::RadioGroupTest<FjRadioButton, FjRadioManager> {
 protected:
     void SetUp() override {
         KitTest::SetUp();
@@ -32,28 +31,8 @@ protected:
             radios_.push_back(new FjRadioButton(frame_, kFirstId + i, SolidBitmap(12, 12, kNormal),
                                                 SolidBitmap(12, 12, kSelected), labels[i],
                                                 wxPoint(10, 10 + 30 * i)));
-        frame_->Bind(wxEVT_FJ_RADIO_BUTTON_SELECTED, [this](wxCommandEvent& event) {
-            selectedIds_.push_back(event.GetId());
-            valuesSeen_.push_back(Values());
-        });
+        RecordSelections(wxEVT_FJ_RADIO_BUTTON_SELECTED);
     }
-
-    void Group(int selected) {
-        for (FjRadioButton* radio : radios_) group_->AddRadio(radio);
-        if (selected >= 0) radios_[selected]->SetValue(true);
-        group_->Pack();
-    }
-
-    std::vector<bool> Values() const {
-        std::vector<bool> values;
-        for (FjRadioButton* radio : radios_) values.push_back(radio->GetValue());
-        return values;
-    }
-
-    std::vector<FjRadioButton*> radios_;
-    std::unique_ptr<FjRadioManager> group_ = std::make_unique<FjRadioManager>();
-    std::vector<int> selectedIds_;
-    std::vector<std::vector<bool>> valuesSeen_;
 };
 
 struct ClickCase {

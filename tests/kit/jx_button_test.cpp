@@ -22,13 +22,7 @@ const wxColour kNormal(220, 40, 40), kSelected(40, 40, 220), kBackground(30, 160
 
 // A 20x10 image whose right half is transparent (masked).
 wxBitmap HalfMasked(const wxColour& colour) {
-    wxBitmap image = Render(wxSize(20, 10), colour, [](wxDC& dc) {
-        dc.SetPen(*wxTRANSPARENT_PEN);
-        dc.SetBrush(wxBrush(kFill));
-        dc.DrawRectangle(10, 0, 10, 10);
-    });
-    image.SetMask(new wxMask(image, kFill));
-    return image;
+    return kittest::MaskedBitmap(wxSize(20, 10), colour, wxRect(10, 0, 10, 10), kFill, kFill);
 }
 
 class JxButtonTest : public kittest::KitTest {
@@ -53,11 +47,7 @@ protected:
         group_->Pack();
     }
 
-    std::vector<bool> Values() const {
-        std::vector<bool> values;
-        for (JxButton* button : buttons_) values.push_back(button->GetValue());
-        return values;
-    }
+    std::vector<bool> Values() const { return kittest::ValuesOf(buttons_); }
 
     std::vector<JxButton*> buttons_;
     std::unique_ptr<JxButtonManager> group_ = std::make_unique<JxButtonManager>();

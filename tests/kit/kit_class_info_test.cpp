@@ -3,8 +3,8 @@
 // native window yet.
 #include <gtest/gtest.h>
 #include <wx/object.h>
-#include <wx/window.h>
 
+#include "kit/kit_test_util.h"
 #include "window/base/fj_bitmap_button.h"
 #include "window/base/jx_piece_window.h"
 #include "window/base/my_static_text.h"
@@ -15,29 +15,11 @@
 
 namespace {
 
-struct ClassCase {
-    const char* name;
-    const char* base;
-    bool factory;
-    friend void PrintTo(const ClassCase& c, std::ostream* os) { *os << c.name; }
-};
+using kittest::ClassCase;
 
 class KitClassInfo : public ::testing::TestWithParam<ClassCase> {};
 
-TEST_P(KitClassInfo, IsKnownByItsNameUnderItsToolkitBase) {
-    const ClassCase& c = GetParam();
-    const wxClassInfo* info = wxClassInfo::FindClass(c.name);
-    ASSERT_NE(info, nullptr);
-    EXPECT_TRUE(info->IsKindOf(wxClassInfo::FindClass(c.base)));
-    EXPECT_STREQ(wxString(info->GetBaseClassName1()).utf8_str().data(), c.base);
-    EXPECT_EQ(info->IsDynamic(), c.factory);
-    if (!c.factory) return;
-    wxObject* object = info->CreateObject();
-    auto* window = wxDynamicCast(object, wxWindow);
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->GetHandle(), nullptr);
-    delete window;
-}
+TEST_P(KitClassInfo, IsKnownByItsNameUnderItsToolkitBase) { kittest::ExpectKnownClass(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Classes, KitClassInfo,
                          ::testing::Values(ClassCase{"JxPieceWindow", "wxPanel", true},

@@ -4,8 +4,8 @@
 // none, and the sized piece window has no class information of its own.
 #include <gtest/gtest.h>
 #include <wx/object.h>
-#include <wx/window.h>
 
+#include "kit/kit_test_util.h"
 #include "window/base/fj_check_box.h"
 #include "window/base/fj_radio_button.h"
 #include "window/base/jx_button.h"
@@ -16,27 +16,11 @@
 
 namespace {
 
-struct ClassCase {
-    const char* name;
-    const char* base;
-    bool factory;
-    friend void PrintTo(const ClassCase& c, std::ostream* os) { *os << c.name; }
-};
+using kittest::ClassCase;
 
 class KitImageControlsClassInfo : public ::testing::TestWithParam<ClassCase> {};
 
-TEST_P(KitImageControlsClassInfo, IsKnownByItsNameUnderItsToolkitBase) {
-    const ClassCase& c = GetParam();
-    const wxClassInfo* info = wxClassInfo::FindClass(c.name);
-    ASSERT_NE(info, nullptr);
-    EXPECT_STREQ(wxString(info->GetBaseClassName1()).utf8_str().data(), c.base);
-    EXPECT_EQ(info->IsDynamic(), c.factory);
-    if (!c.factory) return;
-    auto* window = wxDynamicCast(info->CreateObject(), wxWindow);
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->GetHandle(), nullptr);
-    delete window;
-}
+TEST_P(KitImageControlsClassInfo, IsKnownByItsNameUnderItsToolkitBase) { kittest::ExpectKnownClass(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(Classes, KitImageControlsClassInfo,
                          ::testing::Values(ClassCase{"JxButton", "wxControl", true},

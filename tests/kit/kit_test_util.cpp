@@ -2,6 +2,8 @@
 
 #include <wx/dcmemory.h>
 #include <wx/image.h>
+#include <wx/object.h>
+#include <wx/window.h>
 
 #include "support/gui_test.h"
 
@@ -11,25 +13,37 @@ wxBitmap SolidBitmap(int width, int height, const wxColour& colour) {
     return Render(wxSize(width, height), colour, [](wxDC&) {});
 }
 
-wxColour PixelAt(const wxBitmap& bitmap, int x, int y) {
-    const wxImage image = bitmap.ConvertToImage();
-    return wxColour(image.GetRed(x, y), image.GetGreen(x, y), image.GetBlue(x, y));
+wxBitmap MaskedBitmap(const wxSize& size, const wxColour& fill, const wxRect& rect, const wxColour& rectColour,
+                      const wxColour& transparent) {
+    wxBitmap bitmap = Render(size, fill, [&](wxDC& dc) {
+        dc.SetPen(*wxTRANSPARENT_PEN);
+        dc.SetBrush(wxBrush(rectColour));
+        dc.DrawRectangle(rect);
+    });
+    bitmap.SetMask(new wxMask(bitmap, transparent));
+    return bitmap;
+}
+
+wxBitmap Erased(wxWindow* window, const wxSize& size, const wxColour& fill, bool* skipped) {
+    wxBitmap target = SolidBitmap(size.x, size.y, fill);
+    wxMemoryDC dc(target);
+    wxEraseEvent event(window->GetId(), &dc);
+    event.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(event);
+    if (skipped) *skipped = event.GetSkipped();
+    dc.SelectObject(wxNullBitmap);
+    return target;
+}
+
+wxSize MeasuredWithAMemoryDc(const wxString& text, const wxFont& font) {
+    wxBitmap scratch(1, 1);
+    wxMemoryDC dc(scratch);
+    dc.SetFont(font);
+    return dc.GetTextExtent(text);
 }
 
 std::string Describe(const wxColour& colour) {
     return std::string(colour.GetAsString(wxC2S_CSS_SYNTAX).utf8_str());
-}
-
-wxBitmap Render(const wxSize& size, const wxColour& fill, const std::function<void(wxDC&)>& draw) {
-    wxBitmap bitmap(size.x, size.y, 24);
-    {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(wxBrush(fill));
-        dc.Clear();
-        draw(dc);
-        dc.SelectObject(wxNullBitmap);
-    }
-    return bitmap;
 }
 
 int DifferingPixels(const wxBitmap& a, const wxBitmap& b, const wxRect& area) {
@@ -48,15 +62,17 @@ bool AllPixels(const wxBitmap& bitmap, const wxRect& area, const wxColour& colou
     return DifferingPixels(bitmap, SolidBitmap(bitmap.GetWidth(), bitmap.GetHeight(), colour), area) == 0;
 }
 
-bool SendMouse(wxWindow* window, wxEventType type, const wxPoint& at, bool control) {
-    wxMouseEvent event(type);
-    event.SetEventObject(window);
-    event.SetId(window->GetId());
-    event.SetPosition(at);
-    event.SetControlDown(control);
-    event.SetRawControlDown(control);
-    if (type == wxEVT_LEFT_DOWN || type == wxEVT_LEFT_DCLICK) event.SetLeftDown(true);
-    return window->GetEventHandler()->ProcessEvent(event);
+void ExpectKnownClass(const ClassCase& c) {
+    const wxClassInfo* info = wxClassInfo::FindClass(c.name);
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->IsKindOf(wxClassInfo::FindClass(c.base)));
+    EXPECT_STREQ(wxString(info->GetBaseClassName1()).utf8_str().data(), c.base);
+    EXPECT_EQ(info->IsDynamic(), c.factory);
+    if (!c.factory) return;
+    auto* window = wxDynamicCast(info->CreateObject(), wxWindow);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->GetHandle(), nullptr);
+    delete window;
 }
 
 void KitTest::SetUp() {

@@ -1,7 +1,6 @@
 #include "window/base/my_static_text.h"
 
 #include <gtest/gtest.h>
-#include <wx/dcmemory.h>
 
 #include "kit/kit_test_util.h"
 
@@ -9,6 +8,7 @@ namespace {
 
 using kittest::AllPixels;
 using kittest::DifferingPixels;
+using kittest::MeasuredWithAMemoryDc;
 using kittest::Render;
 using kittest::SolidBitmap;
 using kittest::TrackedBitmap;
@@ -17,13 +17,6 @@ const wxColour kUntouched(255, 0, 255);
 const wxColour kBackground(0, 160, 0);
 
 wxFont LabelFont() { return wxFont(wxFontInfo(13).Bold()); }
-
-wxSize MeasuredWithAMemoryDc(const wxString& text, const wxFont& font) {
-    wxBitmap scratch(1, 1);
-    wxMemoryDC dc(scratch);
-    dc.SetFont(font);
-    return dc.GetTextExtent(text);
-}
 
 using MyStaticTextTest = kittest::KitTest;
 
@@ -72,15 +65,7 @@ TEST_F(MyStaticTextTest, SetTextChangesTheTextWithoutResizing) {
 }
 
 // Erases through the event table into a fresh bitmap.
-wxBitmap Erase(wxWindow* control) {
-    wxBitmap target = SolidBitmap(control->GetSize().x, control->GetSize().y, kUntouched);
-    wxMemoryDC dc(target);
-    wxEraseEvent event(control->GetId(), &dc);
-    event.SetEventObject(control);
-    control->GetEventHandler()->ProcessEvent(event);
-    dc.SelectObject(wxNullBitmap);
-    return target;
-}
+wxBitmap Erase(wxWindow* control) { return kittest::Erased(control, control->GetSize(), kUntouched); }
 
 TEST_F(MyStaticTextTest, ErasesWithItsBackgroundOrNotAtAll) {
     auto* label = new MyStaticText(frame_, wxID_ANY, "x", LabelFont(), wxPoint(0, 0), wxSize(30, 20));

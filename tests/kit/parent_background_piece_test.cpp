@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 #include <wx/control.h>
-#include <wx/dcmemory.h>
 
 #include "kit/kit_test_util.h"
 #include "support/gui_test.h"
@@ -11,7 +10,6 @@ namespace {
 
 using kittest::AllPixels;
 using kittest::Render;
-using kittest::SolidBitmap;
 
 const wxColour kUntouched(255, 0, 255);
 const wxColour kTopLeft(200, 0, 0), kTopRight(0, 200, 0), kBottomLeft(0, 0, 200), kBottomRight(200, 200, 0);
@@ -41,16 +39,7 @@ public:
 
     // Erases into a fresh bitmap of the control's size; tells whether the
     // event was left to the toolkit.
-    wxBitmap Erase(bool* skipped) {
-        wxBitmap target = SolidBitmap(GetSize().x, GetSize().y, kUntouched);
-        wxMemoryDC dc(target);
-        wxEraseEvent event(GetId(), &dc);
-        event.SetEventObject(this);
-        ProcessWindowEventLocally(event);
-        *skipped = event.GetSkipped();
-        dc.SelectObject(wxNullBitmap);
-        return target;
-    }
+    wxBitmap Erase(bool* skipped) { return kittest::Erased(this, GetSize(), kUntouched, skipped); }
 
 private:
     void OnEraseBackground(wxEraseEvent& event) {

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/dcmemory.h>
 
 #include "kit/kit_test_util.h"
 #include "support/gui_test.h"
@@ -26,13 +25,7 @@ const wxColour kMasked(255, 0, 255), kUntouched(1, 2, 3);
 // An overlay: a 10x10 square of colour in the middle, the rest masked out,
 // so that the normal image shows around it.
 wxBitmap* Overlay(const wxColour& colour) {
-    wxBitmap bitmap = Render(kSize, kMasked, [&](wxDC& dc) {
-        dc.SetPen(*wxTRANSPARENT_PEN);
-        dc.SetBrush(wxBrush(colour));
-        dc.DrawRectangle(5, 5, 10, 10);
-    });
-    bitmap.SetMask(new wxMask(bitmap, kMasked));
-    return new wxBitmap(bitmap);
+    return new wxBitmap(kittest::MaskedBitmap(kSize, kMasked, wxRect(5, 5, 10, 10), colour, kMasked));
 }
 
 enum Images { kNormalOnly = 0, kAllOverlays = 1 };
@@ -158,15 +151,9 @@ TEST_F(QkButtonTest, ErasesWithThePieceOfTheParentsBackgroundItCovers) {
     });
     auto* button = new QkButton(&background, new wxBitmap(SolidBitmap(20, 20, kNormal)), nullptr, nullptr, frame_,
                                 wxID_ANY, wxPoint(30, 20));
-    wxBitmap target = SolidBitmap(20, 20, kUntouched);
-    {
-        wxMemoryDC dc(target);
-        wxEraseEvent event(button->GetId(), &dc);
-        event.SetEventObject(button);
-        button->ProcessWindowEventLocally(event);
-        EXPECT_FALSE(event.GetSkipped());
-        dc.SelectObject(wxNullBitmap);
-    }
+    bool skipped = true;
+    const wxBitmap target = kittest::Erased(button, wxSize(20, 20), kUntouched, &skipped);
+    EXPECT_FALSE(skipped);
     EXPECT_TRUE(AllPixels(target, wxRect(0, 0, 20, 10), *wxBLUE));
     EXPECT_TRUE(AllPixels(target, wxRect(0, 10, 10, 10), *wxBLUE));
     EXPECT_TRUE(AllPixels(target, wxRect(10, 10, 10, 10), *wxGREEN));

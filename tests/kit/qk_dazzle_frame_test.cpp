@@ -16,13 +16,7 @@ const wxColour kOpaque(30, 120, 200), kHole(255, 0, 255);
 
 // 40x30 with its top-left 10x10 corner in the hole colour, made the mask.
 wxBitmap MaskWithATransparentCorner() {
-    wxBitmap bitmap = Render(wxSize(40, 30), kOpaque, [](wxDC& dc) {
-        dc.SetPen(*wxTRANSPARENT_PEN);
-        dc.SetBrush(wxBrush(kHole));
-        dc.DrawRectangle(0, 0, 10, 10);
-    });
-    bitmap.SetMask(new wxMask(bitmap, kHole));
-    return bitmap;
+    return kittest::MaskedBitmap(wxSize(40, 30), kOpaque, wxRect(0, 0, 10, 10), kHole, kHole);
 }
 
 class QKDazzleFrameTest : public ::testing::Test {

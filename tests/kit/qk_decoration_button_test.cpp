@@ -25,13 +25,7 @@ const wxColour kNormal(200, 200, 200), kDisabled(120, 120, 120), kPressed(20, 20
 // An overlay: a 10x10 square in the top-left corner of a 24x16 image, the
 // rest transparent, so the normal image shows around it.
 wxBitmap* Overlay(const wxColour& colour) {
-    wxBitmap image = Render(wxSize(24, 16), kFill, [&](wxDC& dc) {
-        dc.SetPen(*wxTRANSPARENT_PEN);
-        dc.SetBrush(wxBrush(colour));
-        dc.DrawRectangle(0, 0, 10, 10);
-    });
-    image.SetMask(new wxMask(image, kFill));
-    return new wxBitmap(image);
+    return new wxBitmap(kittest::MaskedBitmap(wxSize(24, 16), kFill, wxRect(0, 0, 10, 10), colour, kFill));
 }
 
 class QKDecorationButtonTest : public kittest::KitTest {

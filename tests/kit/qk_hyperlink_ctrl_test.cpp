@@ -3,7 +3,6 @@
 #include <ostream>
 
 #include <gtest/gtest.h>
-#include <wx/dcmemory.h>
 
 #include "kit/kit_test_util.h"
 #include "support/gui_test.h"
@@ -12,7 +11,6 @@ namespace {
 
 using kittest::AllPixels;
 using kittest::Render;
-using kittest::SolidBitmap;
 
 const wxColour kUntouched(255, 0, 255), kLeft(200, 0, 0), kRight(0, 0, 200);
 
@@ -37,14 +35,7 @@ protected:
     // Erases the link into a fresh bitmap of its size; tells whether the
     // event was left to the toolkit.
     wxBitmap Erase(QkHyperlinkCtrl* link, bool* skipped) {
-        wxBitmap target = SolidBitmap(link->GetSize().x, link->GetSize().y, kUntouched);
-        wxMemoryDC dc(target);
-        wxEraseEvent event(link->GetId(), &dc);
-        event.SetEventObject(link);
-        link->GetEventHandler()->ProcessEvent(event);
-        *skipped = event.GetSkipped();
-        dc.SelectObject(wxNullBitmap);
-        return target;
+        return kittest::Erased(link, link->GetSize(), kUntouched, skipped);
     }
 
     wxBitmap background_ = HalvedBackground();

@@ -25,12 +25,7 @@ TEST_F(QKPieceWindowTest, IsExactlyAsLargeAsItsBackground) {
 }
 
 TEST_F(QKPieceWindowTest, MaskedPixelsLetTheErasedPanelShow) {
-    wxBitmap picture = Render(wxSize(40, 20), kPicture, [](wxDC& dc) {
-        dc.SetPen(*wxTRANSPARENT_PEN);
-        dc.SetBrush(wxBrush(kFill));
-        dc.DrawRectangle(20, 0, 20, 20);
-    });
-    picture.SetMask(new wxMask(picture, kFill));
+    wxBitmap picture = kittest::MaskedBitmap(wxSize(40, 20), kPicture, wxRect(20, 0, 20, 20), kFill, kFill);
     auto* panel = new QKPieceWindow(new wxBitmap(picture), frame_, wxID_ANY);
     const wxBitmap painted = Render(wxSize(40, 20), kErased, [&](wxDC& dc) { panel->PaintBackground(dc); });
     EXPECT_TRUE(AllPixels(painted, wxRect(0, 0, 20, 20), kPicture));

@@ -7,7 +7,6 @@
 #include <memory>
 
 #include <gtest/gtest.h>
-#include <wx/dcmemory.h>
 #include <wx/filename.h>
 #include <wx/filesys.h>
 #include <wx/fs_arc.h>
@@ -139,14 +138,7 @@ TEST_P(RoundDialogs, TakesItsSizeFromTheBackgroundAndPutsTheTitleAtTen_Five) {
 
 TEST_P(RoundDialogs, ErasesWithItsWholeBackground) {
     dialog_ = GetParam().make(Background());
-    wxBitmap target = SolidBitmap(300, 120, *wxBLACK);
-    {
-        wxMemoryDC dc(target);
-        wxEraseEvent event(dialog_->GetId(), &dc);
-        event.SetEventObject(dialog_);
-        dialog_->ProcessWindowEventLocally(event);
-        dc.SelectObject(wxNullBitmap);
-    }
+    const wxBitmap target = kittest::Erased(dialog_, wxSize(300, 120), *wxBLACK);
     EXPECT_TRUE(AllPixels(target, wxRect(0, 0, 240, 120), kFace));
     EXPECT_TRUE(AllPixels(target, wxRect(240, 0, 60, 40), kCorner));
 }
@@ -173,13 +165,9 @@ TEST_P(RoundDialogWithoutBackground, IsAPlainWindowOfAFixedSizeAndReportsIt) {
     EXPECT_EQ(close->GetRect().GetRight(), 200 - 10 - 1);
     EXPECT_EQ(close->GetPosition().y, 2);
 
-    wxBitmap target = SolidBitmap(200, 100, *wxBLACK);
-    wxMemoryDC dc(target);
-    wxEraseEvent event(dialog_->GetId(), &dc);
-    event.SetEventObject(dialog_);
-    dialog_->ProcessWindowEventLocally(event);
-    dc.SelectObject(wxNullBitmap);
-    EXPECT_TRUE(event.GetSkipped());
+    bool skipped = false;
+    kittest::Erased(dialog_, wxSize(200, 100), *wxBLACK, &skipped);
+    EXPECT_TRUE(skipped);
     EXPECT_TRUE(capture.Saw(c.eraseReport));
 }
 

@@ -11,21 +11,14 @@
 namespace {
 
 using kittest::DifferingPixels;
+using kittest::MeasuredWithAMemoryDc;
 using kittest::Render;
-using kittest::SolidBitmap;
 
 const wxColour kUntouched(255, 0, 255);
 const wxColour kTextColour(250, 250, 250);
 const wxPoint kAt(30, 20);
 
 wxFont LabelFont() { return wxFont(wxFontInfo(11).Bold()); }
-
-wxSize MeasuredWithAMemoryDc(const wxString& text, const wxFont& font) {
-    wxBitmap scratch(1, 1);
-    wxMemoryDC dc(scratch);
-    dc.SetFont(font);
-    return dc.GetTextExtent(text);
-}
 
 // 200x100 of vertical stripes, 7 pixels wide, each of its own colour, so
 // that a piece cut at the wrong place shows.
@@ -42,12 +35,8 @@ wxBitmap StripedBackground() {
 // Erases the label into a fresh bitmap of its size and draws its text on it,
 // as the screen gets it.
 wxBitmap Face(QkStaticLabel* label, bool* skipped = nullptr) {
-    wxBitmap target = SolidBitmap(label->GetSize().x, label->GetSize().y, kUntouched);
+    wxBitmap target = kittest::Erased(label, label->GetSize(), kUntouched, skipped);
     wxMemoryDC dc(target);
-    wxEraseEvent event(label->GetId(), &dc);
-    event.SetEventObject(label);
-    label->ProcessWindowEventLocally(event);
-    if (skipped) *skipped = event.GetSkipped();
     label->PaintText(dc);
     dc.SelectObject(wxNullBitmap);
     return target;

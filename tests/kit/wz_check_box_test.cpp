@@ -5,7 +5,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/dcmemory.h>
 #include <wx/renderer.h>
 
 #include "kit/kit_test_util.h"
@@ -15,19 +14,13 @@ namespace {
 
 using kittest::AllPixels;
 using kittest::DifferingPixels;
+using kittest::MeasuredWithAMemoryDc;
 using kittest::Render;
 using kittest::SendMouse;
 using kittest::SolidBitmap;
 
 const wxColour kBackground(200, 220, 255);
 const int kBoxId = 600;
-
-wxSize TextExtent(const wxString& text, const wxFont& font) {
-    wxBitmap scratch(1, 1);
-    wxMemoryDC dc(scratch);
-    dc.SetFont(font);
-    return dc.GetTextExtent(text);
-}
 
 class WzCheckBoxTest : public kittest::KitTest {
 protected:
@@ -63,7 +56,7 @@ protected:
 };
 
 TEST_F(WzCheckBoxTest, SizesItselfToTheNativeBoxTheGapAndTheLabel) {
-    const wxSize text = TextExtent("User Password", box_->GetFont());
+    const wxSize text = MeasuredWithAMemoryDc("User Password", box_->GetFont());
     EXPECT_EQ(box_->GetSize(), wxSize(NativeBox().x + 6 + text.x, std::max(NativeBox().y, text.y)));
     EXPECT_EQ(box_->GetPosition(), wxPoint(10, 10));
     EXPECT_FALSE(box_->GetValue());
@@ -155,7 +148,7 @@ TEST_F(WzCheckBoxTest, EnablingAgainShowsTheMarkOfTheKeptValue) {
 }
 
 TEST_F(WzCheckBoxTest, DrawsItsLabelSixPixelsRightOfTheBoxCentredOnItsHeight) {
-    const wxSize text = TextExtent("User Password", box_->GetFont());
+    const wxSize text = MeasuredWithAMemoryDc("User Password", box_->GetFont());
     box_->SetSize(wxSize(box_->GetSize().x, text.y + 8));
     const wxBitmap expected = Render(box_->GetSize(), kBackground, [&](wxDC& dc) {
         wxRendererNative::Get().DrawCheckBox(box_, dc, wxRect(NativeBox()), 0);
@@ -177,14 +170,7 @@ TEST_F(WzCheckBoxTest, SetTextLeavesTheSizeUntilPack) {
 }
 
 TEST_F(WzCheckBoxTest, ErasesWithItsBackgroundCopy) {
-    wxBitmap target = SolidBitmap(box_->GetSize().x, box_->GetSize().y, *wxBLACK);
-    {
-        wxMemoryDC dc(target);
-        wxEraseEvent event(box_->GetId(), &dc);
-        event.SetEventObject(box_);
-        box_->GetEventHandler()->ProcessEvent(event);
-        dc.SelectObject(wxNullBitmap);
-    }
+    const wxBitmap target = kittest::Erased(box_, box_->GetSize(), *wxBLACK);
     EXPECT_TRUE(AllPixels(target, wxRect(target.GetSize()), kBackground));
 }
 

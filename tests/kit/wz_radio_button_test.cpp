@@ -1,11 +1,9 @@
 #include "window/base/wz_radio_button.h"
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/dcmemory.h>
 #include <wx/renderer.h>
 
 #include "kit/kit_test_util.h"
@@ -15,43 +13,21 @@
 namespace {
 
 using kittest::DifferingPixels;
+using kittest::MeasuredWithAMemoryDc;
 using kittest::Render;
 using kittest::SendMouse;
 
 const wxColour kBackground(200, 220, 255);
 const int kFirstId = 604;
 
-wxSize TextExtent(const wxString& text, const wxFont& font) {
-    wxBitmap scratch(1, 1);
-    wxMemoryDC dc(scratch);
-    dc.SetFont(font);
-    return dc.GetTextExtent(text);
-}
-
-class WzRadioButtonTest : public kittest::KitTest {
+class WzRadioButtonTest : public kittest::RadioGroupTest<WzRadioButton, WzRadioManager> {
 protected:
     void SetUp() override {
         KitTest::SetUp();
         const char* labels[] = {"128 bits AES", "128 bits RC4", "40 bits RC4"};
         for (int i = 0; i < 3; ++i)
             radios_.push_back(new WzRadioButton(frame_, kFirstId + i, labels[i], wxPoint(10, 10 + 25 * i)));
-        frame_->Bind(wxEVT_WZ_RADIO_BUTTON_SELECTED, [this](wxCommandEvent& event) {
-            selectedIds_.push_back(event.GetId());
-            valuesSeen_.push_back(Values());
-        });
-    }
-
-    // Builds the group as an owner does, with `selected` selected (-1: none).
-    void Group(int selected) {
-        for (WzRadioButton* radio : radios_) group_->AddRadio(radio);
-        if (selected >= 0) radios_[selected]->SetValue(true);
-        group_->Pack();
-    }
-
-    std::vector<bool> Values() const {
-        std::vector<bool> values;
-        for (WzRadioButton* radio : radios_) values.push_back(radio->GetValue());
-        return values;
+        RecordSelections(wxEVT_WZ_RADIO_BUTTON_SELECTED);
     }
 
     void Click(int index) {
@@ -60,11 +36,6 @@ protected:
     }
 
     wxSize NativeBox(WzRadioButton* radio) { return wxRendererNative::Get().GetCheckBoxSize(radio); }
-
-    std::vector<WzRadioButton*> radios_;
-    std::unique_ptr<WzRadioManager> group_ = std::make_unique<WzRadioManager>();
-    std::vector<int> selectedIds_;
-    std::vector<std::vector<bool>> valuesSeen_;
 };
 
 struct GroupClickCase {
@@ -144,11 +115,11 @@ TEST_F(WzRadioButtonTest, AClickOnARadioOutsideAnyGroupDoesNothing) {
 TEST_F(WzRadioButtonTest, SizesItselfToTheNativeBoxTheDistanceAndTheLabel) {
     WzRadioButton* radio = radios_[0];
     const wxSize text = radio->GetTextSize();
-    EXPECT_EQ(text, TextExtent("128 bits AES", radio->GetFont()));
+    EXPECT_EQ(text, MeasuredWithAMemoryDc("128 bits AES", radio->GetFont()));
     EXPECT_EQ(radio->GetSize(), wxSize(NativeBox(radio).x + 6 + text.x, std::max(NativeBox(radio).y, text.y)));
 
     radio->SetTextFont(wxFont(wxFontInfo(22)));
-    const wxSize larger = TextExtent("128 bits AES", wxFont(wxFontInfo(22)));
+    const wxSize larger = MeasuredWithAMemoryDc("128 bits AES", wxFont(wxFontInfo(22)));
     EXPECT_EQ(radio->GetSize(), wxSize(NativeBox(radio).x + 6 + larger.x, std::max(NativeBox(radio).y, larger.y)));
 }
 

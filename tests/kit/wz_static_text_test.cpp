@@ -1,7 +1,6 @@
 #include "window/base/wz_static_text.h"
 
 #include <gtest/gtest.h>
-#include <wx/dcmemory.h>
 
 #include "kit/kit_test_util.h"
 
@@ -9,6 +8,7 @@ namespace {
 
 using kittest::AllPixels;
 using kittest::DifferingPixels;
+using kittest::MeasuredWithAMemoryDc;
 using kittest::Render;
 using kittest::SolidBitmap;
 
@@ -17,13 +17,6 @@ const wxColour kBackground(0, 160, 0);
 const wxColour kNoteColour(120, 0, 0);
 
 wxFont NoteFont() { return wxFont(wxFontInfo(9).Italic()); }
-
-wxSize MeasuredWithAMemoryDc(const wxString& text, const wxFont& font) {
-    wxBitmap scratch(1, 1);
-    wxMemoryDC dc(scratch);
-    dc.SetFont(font);
-    return dc.GetTextExtent(text);
-}
 
 class WzStaticTextTest : public kittest::KitTest {
 protected:
@@ -107,14 +100,7 @@ TEST_F(WzStaticTextTest, TheBackgroundColourIsKeptButNotDrawn) {
 
 TEST_F(WzStaticTextTest, ErasesWithItsBackgroundCopy) {
     WzStaticText* note = MakeNote(22);
-    wxBitmap target = SolidBitmap(200, 22, kUntouched);
-    {
-        wxMemoryDC dc(target);
-        wxEraseEvent event(note->GetId(), &dc);
-        event.SetEventObject(note);
-        note->GetEventHandler()->ProcessEvent(event);
-        dc.SelectObject(wxNullBitmap);
-    }
+    const wxBitmap target = kittest::Erased(note, wxSize(200, 22), kUntouched);
     EXPECT_TRUE(AllPixels(target, wxRect(0, 0, 200, 22), kBackground));
 }
 

@@ -1,14 +1,6 @@
 #include "list/list_test_support.h"
 
-#include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-
 #include <wx/app.h>
-#include <wx/filesys.h>
-#include <wx/fs_arc.h>
-#include <wx/image.h>
 #include <wx/menu.h>
 
 #include "app/app_events.h"
@@ -19,6 +11,8 @@
 #include "job/convert_flow.h"
 #include "job/convert_task.h"
 #include "job/file_probe.h"
+#include "support/built_theme.h"
+#include "support/daily_log.h"
 #include "support/gui_test.h"
 #include "window/base/vq_grid.h"
 #include "window/main/output_window.h"
@@ -48,19 +42,6 @@ void ResetGlobals() {
     AppUtil::SetInstallDirectoryOverride(wxEmptyString);
 }
 
-// The panes load their button images from the built theme archive.
-void UseBuiltThemes() {
-    static bool registered = false;
-    if (!registered) {
-        wxFileSystem::AddHandler(new wxArchiveFSHandler);
-        wxInitAllImageHandlers();
-        registered = true;
-    }
-    const char* bin = std::getenv("VANTELIX_BIN_DIR");
-    ASSERT_TRUE(bin) << "run through ctest, which says where the built data lies";
-    AppUtil::SetInstallDirectoryOverride(wxString::FromUTF8(bin));
-}
-
 // What the main frame installs before it builds its windows.
 void InstallProductHooks() {
     _FileFilter = VERANTH_FileFilter;
@@ -82,7 +63,8 @@ void ListTest::SetUp() {
     home_ = std::make_unique<fixtures::TempDir>();
     files_ = std::make_unique<fixtures::TempDir>();
     kAppSupportDir = wxString::FromUTF8(home_->path());
-    UseBuiltThemes();
+    // The panes load their button images from the built theme archive.
+    guitest::UseBuiltTheme();
     kConfig = new DomainConfig(kAppSupportDir + "/VERANTH_KELD.cfg");
     // The output pane shows the remembered folder when it is made.
     output_ = std::make_unique<fixtures::TempDir>();
@@ -179,17 +161,7 @@ JxGridCellRenderer* ListTest::StatusRenderer(int row) {
 std::vector<int> ListTest::Flags() { return list_->GetDoneFlags(); }
 
 std::vector<std::string> ListTest::LogLines() const {
-    std::vector<std::string> files;
-    const std::filesystem::path folder = std::filesystem::path(home_->path()) / "Log";
-    if (std::filesystem::exists(folder))
-        for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path());
-    std::sort(files.begin(), files.end());
-    std::vector<std::string> lines;
-    for (const auto& file : files) {
-        std::ifstream in(file);
-        for (std::string line; std::getline(in, line);) lines.push_back(line);
-    }
-    return lines;
+    return guitest::DailyLogLines(home_->path());
 }
 
 }  // namespace listtest

@@ -15,6 +15,7 @@
 #include <wx/frame.h>
 
 #include "support/pdf_fixtures.h"
+#include "support/window_probe.h"
 
 namespace panetest {
 
@@ -24,7 +25,7 @@ void SendMouse(wxWindow* window, wxEventType type);
 
 // A bitmap whose every pixel tells where it is: red = x, green = y.
 wxBitmap PositionBitmap(int width, int height);
-wxColour PixelAt(const wxBitmap& bitmap, int x, int y);
+using guitest::PixelAt;
 // A bitmap of the size drawn by `draw` over black.
 wxBitmap Render(const wxSize& size, const std::function<void(wxDC&)>& draw);
 

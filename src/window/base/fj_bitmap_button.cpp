@@ -2,6 +2,8 @@
 
 #include <wx/dcclient.h>
 
+#include "window/base/kit_paint.h"
+
 wxIMPLEMENT_DYNAMIC_CLASS(FjBitmapButton, wxControl);
 
 wxBEGIN_EVENT_TABLE(FjBitmapButton, wxControl)
@@ -85,7 +87,7 @@ wxSize FjBitmapButton::DoGetBestSize() const { return GetSize(); }
 
 void FjBitmapButton::DrawBackground(wxDC& dc) {
     if (use_background) {
-        if (background_.IsOk()) dc.DrawBitmap(background_, 0, 0, true);
+        DrawBackgroundCopy(dc, background_);
         return;
     }
     const wxColour colour = GetBackgroundColour();

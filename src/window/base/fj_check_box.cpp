@@ -5,6 +5,8 @@
 
 #include <wx/dcclient.h>
 
+#include "window/base/kit_event.h"
+#include "window/base/kit_paint.h"
 #include "window/base/kit_text.h"
 
 wxDEFINE_EVENT(wxEVT_FJ_CHECKBOX, wxCommandEvent);
@@ -88,7 +90,7 @@ FjCheckBox* FjCheckBox::Check(bool checked) {
 }
 
 void FjCheckBox::PaintBackground(wxDC& dc) const {
-    if (background_.IsOk()) dc.DrawBitmap(background_, 0, 0, true);
+    DrawBackgroundCopy(dc, background_);
 }
 
 void FjCheckBox::PaintFace(wxDC& dc) {
@@ -132,10 +134,7 @@ void FjCheckBox::OnUp(wxMouseEvent& event) {
     if (!wxRect(GetClientSize()).Contains(event.GetPosition())) return;
     checked_ = !checked_;
     Refresh(true);
-    auto* changed = new wxCommandEvent(wxEVT_FJ_CHECKBOX, GetId());
-    changed->SetEventObject(this);
-    changed->SetInt(checked_ ? 1 : 0);
-    GetEventHandler()->QueueEvent(changed);
+    QueueKitEvent(*this, wxEVT_FJ_CHECKBOX, checked_ ? 1 : 0);
 }
 
 void FjCheckBox::OnCaptureLost(wxMouseCaptureLostEvent&) {

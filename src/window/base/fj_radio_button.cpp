@@ -6,7 +6,10 @@
 #include <wx/settings.h>
 
 #include "window/base/fj_radio_manager.h"
+#include "window/base/kit_event.h"
+#include "window/base/kit_paint.h"
 #include "window/base/kit_text.h"
+#include "window/base/one_of_group.h"
 
 wxDEFINE_EVENT(wxEVT_FJ_RADIO_BUTTON_SELECTED, wxCommandEvent);
 
@@ -51,11 +54,7 @@ bool FjRadioButton::Create(wxWindow* parent, wxWindowID id, const wxBitmap& norm
 
 void FjRadioButton::SetValue(bool value) {
     value_ = value;
-    if (!group_ || index_ < 0) return;
-    if (value)
-        group_->AcceptStatusChange(index_);
-    else
-        group_->AcceptStatusClear(index_);
+    one_of_group::PassValue(group_, index_, value);
 }
 
 FjRadioButton* FjRadioButton::InternalSetValue(bool value) {
@@ -98,7 +97,7 @@ FjRadioButton* FjRadioButton::SetImageTextDistance(int distance) {
 void FjRadioButton::SetBackgroundImage(const wxBitmap& background) { background_ = background; }
 
 void FjRadioButton::PaintBackground(wxDC& dc) const {
-    if (background_.IsOk()) dc.DrawBitmap(background_, 0, 0, true);
+    DrawBackgroundCopy(dc, background_);
 }
 
 void FjRadioButton::PaintFace(wxDC& dc) {
@@ -125,7 +124,5 @@ void FjRadioButton::OnLeftDown(wxMouseEvent&) {
     // A radio outside any group has nobody to move the selection.
     if (value_ || !group_ || index_ < 0) return;
     group_->AcceptStatusChange(index_);
-    auto* selected = new wxCommandEvent(wxEVT_FJ_RADIO_BUTTON_SELECTED, GetId());
-    selected->SetEventObject(this);
-    GetEventHandler()->QueueEvent(selected);
+    QueueKitEvent(*this, wxEVT_FJ_RADIO_BUTTON_SELECTED);
 }

@@ -1,6 +1,7 @@
 #include "window/base/fj_radio_manager.h"
 
 #include "window/base/fj_radio_button.h"
+#include "window/base/one_of_group.h"
 
 FjRadioManager* FjRadioManager::AddRadio(FjRadioButton* radio) {
     if (!radio) return this;
@@ -11,35 +12,16 @@ FjRadioManager* FjRadioManager::AddRadio(FjRadioButton* radio) {
     return this;
 }
 
-void FjRadioManager::Pack() {
-    for (int i = 0; i < count; ++i)
-        if (radios_[i]->GetValue()) {
-            activeIndex = i;
-            return;
-        }
-}
+void FjRadioManager::Pack() { one_of_group::Pack(radios_, activeIndex); }
 
-void FjRadioManager::AcceptStatusChange(int index) {
-    if (!HasIndex(index)) return;
-    if (HasIndex(activeIndex)) {
-        radios_[activeIndex]->InternalSetValue(false);
-        radios_[activeIndex]->Refresh(true);
-    }
-    radios_[index]->InternalSetValue(true);
-    activeIndex = index;
-    radios_[index]->Refresh(true);
-}
+void FjRadioManager::AcceptStatusChange(int index) { one_of_group::AcceptChange(radios_, activeIndex, index); }
 
-void FjRadioManager::AcceptStatusClear(int index) {
-    if (!HasIndex(index)) return;
-    if (activeIndex == index) activeIndex = -1;
-    radios_[index]->Refresh(true);
-}
+void FjRadioManager::AcceptStatusClear(int index) { one_of_group::AcceptClear(radios_, activeIndex, index); }
 
-FjRadioButton* FjRadioManager::GetActivedRadio() const { return HasIndex(activeIndex) ? radios_[activeIndex] : nullptr; }
+FjRadioButton* FjRadioManager::GetActivedRadio() const { return one_of_group::At(radios_, activeIndex); }
 
-FjRadioButton* FjRadioManager::GetRadio(int index) const { return HasIndex(index) ? radios_[index] : nullptr; }
+FjRadioButton* FjRadioManager::GetRadio(int index) const { return one_of_group::At(radios_, index); }
 
-FjRadioButton* FjRadioManager::GetFirstRadio() const { return radios_.empty() ? nullptr : radios_.front(); }
+FjRadioButton* FjRadioManager::GetFirstRadio() const { return one_of_group::First(radios_); }
 
-FjRadioButton* FjRadioManager::GetLastRadio() const { return radios_.empty() ? nullptr : radios_.back(); }
+FjRadioButton* FjRadioManager::GetLastRadio() const { return one_of_group::Last(radios_); }

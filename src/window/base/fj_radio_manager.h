@@ -29,8 +29,6 @@ public:
     FjRadioButton* GetLastRadio() const;
 
 private:
-    bool HasIndex(int index) const { return index >= 0 && index < count; }
-
     int activeIndex = -1;
     std::vector<FjRadioButton*> radios_;
     int count = 0;

@@ -3,6 +3,8 @@
 #include <wx/dcclient.h>
 
 #include "window/base/jx_button_manager.h"
+#include "window/base/kit_paint.h"
+#include "window/base/one_of_group.h"
 
 wxDEFINE_EVENT(wxEVT_JX_BUTTON_CLICK, wxCommandEvent);
 
@@ -34,11 +36,7 @@ bool JxButton::Create(wxWindow* parent, wxWindowID id, const wxBitmap& normal, c
 
 void JxButton::SetValue(bool value) {
     value_ = value;
-    if (!group_ || index_ < 0) return;
-    if (value)
-        group_->AcceptStatusChange(index_);
-    else
-        group_->AcceptStatusClear(index_);
+    one_of_group::PassValue(group_, index_, value);
 }
 
 JxButton* JxButton::InternalSetValue(bool value) {
@@ -61,7 +59,7 @@ wxBitmap* JxButton::GetCurrentStatusImage() { return value_ ? &selected_ : &norm
 void JxButton::SetBackgroundImage(const wxBitmap& background) { background_ = background; }
 
 void JxButton::PaintBackground(wxDC& dc) const {
-    if (background_.IsOk()) dc.DrawBitmap(background_, 0, 0, true);
+    DrawBackgroundCopy(dc, background_);
 }
 
 void JxButton::PaintFace(wxDC& dc) {

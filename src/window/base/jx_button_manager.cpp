@@ -1,6 +1,7 @@
 #include "window/base/jx_button_manager.h"
 
 #include "window/base/jx_button.h"
+#include "window/base/one_of_group.h"
 
 JxButtonManager* JxButtonManager::AddButton(JxButton* button) {
     if (!button) return this;
@@ -11,35 +12,16 @@ JxButtonManager* JxButtonManager::AddButton(JxButton* button) {
     return this;
 }
 
-void JxButtonManager::Pack() {
-    for (int i = 0; i < count; ++i)
-        if (buttons_[i]->GetValue()) {
-            activeIndex = i;
-            return;
-        }
-}
+void JxButtonManager::Pack() { one_of_group::Pack(buttons_, activeIndex); }
 
-void JxButtonManager::AcceptStatusChange(int index) {
-    if (!HasIndex(index)) return;
-    if (HasIndex(activeIndex)) {
-        buttons_[activeIndex]->InternalSetValue(false);
-        buttons_[activeIndex]->Refresh(true);
-    }
-    buttons_[index]->InternalSetValue(true);
-    activeIndex = index;
-    buttons_[index]->Refresh(true);
-}
+void JxButtonManager::AcceptStatusChange(int index) { one_of_group::AcceptChange(buttons_, activeIndex, index); }
 
-void JxButtonManager::AcceptStatusClear(int index) {
-    if (!HasIndex(index)) return;
-    if (activeIndex == index) activeIndex = -1;
-    buttons_[index]->Refresh(true);
-}
+void JxButtonManager::AcceptStatusClear(int index) { one_of_group::AcceptClear(buttons_, activeIndex, index); }
 
-JxButton* JxButtonManager::GetActivedButton() const { return HasIndex(activeIndex) ? buttons_[activeIndex] : nullptr; }
+JxButton* JxButtonManager::GetActivedButton() const { return one_of_group::At(buttons_, activeIndex); }
 
-JxButton* JxButtonManager::GetButton(int index) const { return HasIndex(index) ? buttons_[index] : nullptr; }
+JxButton* JxButtonManager::GetButton(int index) const { return one_of_group::At(buttons_, index); }
 
-JxButton* JxButtonManager::GetFirstButton() const { return buttons_.empty() ? nullptr : buttons_.front(); }
+JxButton* JxButtonManager::GetFirstButton() const { return one_of_group::First(buttons_); }
 
-JxButton* JxButtonManager::GetLastButton() const { return buttons_.empty() ? nullptr : buttons_.back(); }
+JxButton* JxButtonManager::GetLastButton() const { return one_of_group::Last(buttons_); }

@@ -29,8 +29,6 @@ public:
     JxButton* GetLastButton() const;
 
 private:
-    bool HasIndex(int index) const { return index >= 0 && index < count; }
-
     int activeIndex = -1;
     std::vector<JxButton*> buttons_;
     int count = 0;

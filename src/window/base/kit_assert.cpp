@@ -1,5 +1,6 @@
 #include "window/base/kit_assert.h"
 
+#include <wx/bitmap.h>
 #include <wx/debug.h>
 
 std::string KitAssertMessage(const KitAssertSite& site, const char* condition) {
@@ -20,4 +21,9 @@ bool KitCheck(bool holds, const KitAssertSite& site, int line, const char* condi
     (void)condition;
 #endif
     return false;
+}
+
+bool KitCheckImage(const wxBitmap* image, const KitAssertSite& site, int line, const char* name) {
+    if (!KitCheck(image != nullptr, site, line, (std::string(name) + " != NULL").c_str())) return false;
+    return KitCheck(image->IsOk(), site, line, (std::string(name) + "->IsOk()").c_str());
 }

@@ -8,6 +8,8 @@
 
 #include <string>
 
+class wxBitmap;
+
 // Where a check is made: the source name (as "qk_button"), and the class and
 // method as the message spells them.
 struct KitAssertSite {
@@ -21,5 +23,9 @@ std::string KitAssertMessage(const KitAssertSite& site, const char* condition);
 
 // Reports the failure when `holds` is false; returns `holds`.
 bool KitCheck(bool holds, const KitAssertSite& site, int line, const char* condition);
+
+// The check every image that must be there makes: "<name> != NULL", then
+// "<name>->IsOk()"; true when the image can be used.
+bool KitCheckImage(const wxBitmap* image, const KitAssertSite& site, int line, const char* name);
 
 #endif

@@ -3,7 +3,9 @@
 #include <wx/dcclient.h>
 
 #include "window/base/kit_assert.h"
+#include "window/base/kit_paint.h"
 #include "window/base/parent_background_piece.h"
+#include "window/base/qk_decoration_button.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(QkButton, wxControl);
 
@@ -30,14 +32,12 @@ const wxSize kSizeWithoutImage(16, 16);
 
 // Reports a missing or broken normal image at `site`; true when usable.
 bool CheckNormal(const wxBitmap* normal, const KitAssertSite& site, int line) {
-    if (!KitCheck(normal != nullptr, site, line, "normal != NULL")) return false;
-    return KitCheck(normal->IsOk(), site, line, "normal->IsOk()");
+    return KitCheckImage(normal, site, line, "normal");
 }
 
 // Draws a present overlay with its mask, reporting it when it is broken.
 void DrawOverlay(wxDC& dc, const wxBitmap* image, int line, const char* condition) {
-    if (!image) return;
-    if (KitCheck(image->IsOk(), kPaintSite, line, condition)) dc.DrawBitmap(*image, 0, 0, true);
+    DrawOptionalImage(dc, image, kPaintSite, line, condition);
 }
 
 }  // namespace
@@ -58,13 +58,8 @@ QkButton::QkButton(wxBitmap* parent_background, wxBitmap* normal, wxBitmap* curr
 
 QkButton::~QkButton() {
     // The same image may have been handed in for several states.
-    for (int i = 0; i < kImageCount; ++i) {
-        wxBitmap* image = images_[i];
-        if (!image) continue;
-        for (int j = i; j < kImageCount; ++j)
-            if (images_[j] == image) images_[j] = nullptr;
-        delete image;
-    }
+    UniquePArray(images_, kImageCount);
+    for (wxBitmap* image : images_) delete image;
 }
 
 void QkButton::Init() {

@@ -29,8 +29,7 @@ QKDazzleFrame::QKDazzleFrame(wxBitmap* mask, wxWindow* parent, int id, const wxS
 QKDazzleFrame::~QKDazzleFrame() { delete mask_; }
 
 bool QKDazzleFrame::Create(wxWindow* parent, int id, const wxString& title, const wxPoint& pos) {
-    const bool usable = KitCheck(mask_ != nullptr, kCreateSite, __LINE__, "mask != NULL") &&
-                        KitCheck(mask_->IsOk(), kCreateSite, __LINE__, "mask->IsOk()");
+    const bool usable = KitCheckImage(mask_, kCreateSite, __LINE__, "mask");
     const wxSize size = usable ? mask_->GetSize() : kSizeWithoutMask;
     const long style = wxDEFAULT_FRAME_STYLE | wxFRAME_SHAPED | wxBORDER_NONE;
     if (!wxFrame::Create(parent, id, title, pos, size, style, wxFrameNameStr)) return false;

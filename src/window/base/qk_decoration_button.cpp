@@ -3,6 +3,7 @@
 #include <wx/dcclient.h>
 
 #include "window/base/kit_assert.h"
+#include "window/base/kit_paint.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(QKDecorationButton, wxControl);
 
@@ -32,8 +33,7 @@ KitAssertSite Site(const char* method) { return KitAssertSite{"qk_decoration_but
 
 // Draws an optional image: a null one silently, an invalid one reported.
 void DrawOptional(wxDC& dc, const wxBitmap* image, const char* condition, int line) {
-    if (!image) return;
-    if (KitCheck(image->IsOk(), Site("OnPaint"), line, condition)) dc.DrawBitmap(*image, 0, 0, true);
+    DrawOptionalImage(dc, image, Site("OnPaint"), line, condition);
 }
 
 }  // namespace
@@ -61,9 +61,7 @@ void QKDecorationButton::Init() {
 }
 
 bool QKDecorationButton::CheckNormal(const char* method, int line) const {
-    const wxBitmap* normal = images_[kSlotNormal];
-    if (!KitCheck(normal != nullptr, Site(method), line, "normal != NULL")) return false;
-    return KitCheck(normal->IsOk(), Site(method), line, "normal->IsOk()");
+    return KitCheckImage(images_[kSlotNormal], Site(method), line, "normal");
 }
 
 bool QKDecorationButton::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, long style,

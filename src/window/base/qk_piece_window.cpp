@@ -18,9 +18,7 @@ QKPieceWindow::~QKPieceWindow() { delete background_; }
 bool QKPieceWindow::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, long style) {
     const KitAssertSite site{"qk_piece_window", "qkPieceWindow", "Create"};
     wxSize size(kMissingImageSide, kMissingImageSide);
-    if (KitCheck(background_ != nullptr, site, __LINE__, "background != NULL") &&
-        KitCheck(background_->IsOk(), site, __LINE__, "background->IsOk()"))
-        size = background_->GetSize();
+    if (KitCheckImage(background_, site, __LINE__, "background")) size = background_->GetSize();
     return wxPanel::Create(parent, id, pos, size, style, wxPanelNameStr);
 }
 

@@ -12,9 +12,7 @@ namespace round_dialog {
 wxSize FaceSize(const wxBitmap* background, const KitAssertSite& site) {
     // A dialog without its face is a plain window of this size.
     static const wxSize kSizeWithoutBackground(200, 100);
-    if (!KitCheck(background != nullptr, site, __LINE__, "background != NULL")) return kSizeWithoutBackground;
-    if (!KitCheck(background->IsOk(), site, __LINE__, "background->IsOk()")) return kSizeWithoutBackground;
-    return background->GetSize();
+    return KitCheckImage(background, site, __LINE__, "background") ? background->GetSize() : kSizeWithoutBackground;
 }
 
 QkStaticLabel* MakeTitleLabel(wxDialog* dialog, wxBitmap* background, const wxString& title, const wxSize& start) {
@@ -31,8 +29,7 @@ void EraseWithBackground(wxWindow& dialog, wxEraseEvent& event, const wxBitmap* 
         ownDc.reset(new wxClientDC(&dialog));
         dc = ownDc.get();
     }
-    if (!KitCheck(background != nullptr, site, __LINE__, "background != NULL") ||
-        !KitCheck(background->IsOk(), site, __LINE__, "background->IsOk()")) {
+    if (!KitCheckImage(background, site, __LINE__, "background")) {
         event.Skip();
         return;
     }

@@ -6,6 +6,8 @@
 #include <wx/dcclient.h>
 #include <wx/renderer.h>
 
+#include "window/base/kit_event.h"
+#include "window/base/kit_paint.h"
 #include "window/base/kit_text.h"
 
 wxDEFINE_EVENT(wxEVT_WZ_CHECKBOX, wxCommandEvent);
@@ -94,7 +96,7 @@ int WzCheckBox::BoxFlags() const {
 }
 
 void WzCheckBox::PaintBackground(wxDC& dc) const {
-    if (background_.IsOk()) dc.DrawBitmap(background_, 0, 0, true);
+    DrawBackgroundCopy(dc, background_);
 }
 
 void WzCheckBox::PaintFace(wxDC& dc) {
@@ -118,9 +120,7 @@ void WzCheckBox::ToggleByClick() {
     if (!enabled_) return;
     checked_ = !checked_;
     Refresh(true);
-    auto* toggled = new wxCommandEvent(wxEVT_WZ_CHECKBOX, GetId());
-    toggled->SetEventObject(this);
-    GetEventHandler()->QueueEvent(toggled);
+    QueueKitEvent(*this, wxEVT_WZ_CHECKBOX);
 }
 
 void WzCheckBox::OnLeftDown(wxMouseEvent&) { ToggleByClick(); }

@@ -6,6 +6,8 @@
 #include <wx/renderer.h>
 #include <wx/settings.h>
 
+#include "window/base/kit_event.h"
+#include "window/base/kit_paint.h"
 #include "window/base/kit_text.h"
 #include "window/base/wz_radio_manager.h"
 
@@ -106,7 +108,7 @@ int WzRadioButton::BoxFlags() const {
 }
 
 void WzRadioButton::PaintBackground(wxDC& dc) const {
-    if (background_.IsOk()) dc.DrawBitmap(background_, 0, 0, true);
+    DrawBackgroundCopy(dc, background_);
 }
 
 void WzRadioButton::PaintFace(wxDC& dc) {
@@ -131,7 +133,5 @@ void WzRadioButton::OnLeftDown(wxMouseEvent&) {
     // A radio outside any group has nobody to switch the selection.
     if (!enabled_ || selected_ || !group_ || index_ < 0) return;
     group_->AcceptStatusChange(index_);
-    auto* selected = new wxCommandEvent(wxEVT_WZ_RADIO_BUTTON_SELECTED, GetId());
-    selected->SetEventObject(this);
-    GetEventHandler()->QueueEvent(selected);
+    QueueKitEvent(*this, wxEVT_WZ_RADIO_BUTTON_SELECTED);
 }

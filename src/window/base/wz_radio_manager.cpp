@@ -1,5 +1,6 @@
 #include "window/base/wz_radio_manager.h"
 
+#include "window/base/one_of_group.h"
 #include "window/base/wz_radio_button.h"
 
 WzRadioManager* WzRadioManager::AddRadio(WzRadioButton* radio) {
@@ -10,29 +11,14 @@ WzRadioManager* WzRadioManager::AddRadio(WzRadioButton* radio) {
     return this;
 }
 
-void WzRadioManager::Pack() {
-    for (int i = 0; i < GetCount(); ++i)
-        if (radios_[i]->GetValue()) {
-            activeIndex = i;
-            return;
-        }
-}
+void WzRadioManager::Pack() { one_of_group::Pack(radios_, activeIndex); }
 
-void WzRadioManager::AcceptStatusChange(int index) {
-    if (!HasIndex(index)) return;
-    if (HasIndex(activeIndex)) {
-        radios_[activeIndex]->InternalSetValue(false);
-        radios_[activeIndex]->Refresh(true);
-    }
-    radios_[index]->InternalSetValue(true);
-    activeIndex = index;
-    radios_[index]->Refresh(true);
-}
+void WzRadioManager::AcceptStatusChange(int index) { one_of_group::AcceptChange(radios_, activeIndex, index); }
 
-WzRadioButton* WzRadioManager::GetActivedRadio() const { return HasIndex(activeIndex) ? radios_[activeIndex] : nullptr; }
+WzRadioButton* WzRadioManager::GetActivedRadio() const { return one_of_group::At(radios_, activeIndex); }
 
-WzRadioButton* WzRadioManager::GetRadio(int index) const { return HasIndex(index) ? radios_[index] : nullptr; }
+WzRadioButton* WzRadioManager::GetRadio(int index) const { return one_of_group::At(radios_, index); }
 
-WzRadioButton* WzRadioManager::GetFirstRadio() const { return radios_.empty() ? nullptr : radios_.front(); }
+WzRadioButton* WzRadioManager::GetFirstRadio() const { return one_of_group::First(radios_); }
 
-WzRadioButton* WzRadioManager::GetLastRadio() const { return radios_.empty() ? nullptr : radios_.back(); }
+WzRadioButton* WzRadioManager::GetLastRadio() const { return one_of_group::Last(radios_); }

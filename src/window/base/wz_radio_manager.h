@@ -27,8 +27,6 @@ public:
     int GetCount() const { return static_cast<int>(radios_.size()); }
 
 private:
-    bool HasIndex(int index) const { return index >= 0 && index < GetCount(); }
-
     int activeIndex = -1;
     std::vector<WzRadioButton*> radios_;
 };

@@ -2,6 +2,7 @@
 
 #include <wx/dcclient.h>
 
+#include "window/base/kit_paint.h"
 #include "window/base/kit_text.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(WzStaticText, wxControl);
@@ -55,7 +56,7 @@ wxPoint WzStaticText::TextOrigin(int textHeight) const {
 }
 
 void WzStaticText::PaintBackground(wxDC& dc) const {
-    if (background_.IsOk()) dc.DrawBitmap(background_, 0, 0, true);
+    DrawBackgroundCopy(dc, background_);
 }
 
 void WzStaticText::PaintText(wxDC& dc) const {

@@ -1,0 +1,11 @@
+#include "window/base/kit_paint.h"
+
+void DrawBackgroundCopy(wxDC& dc, const wxBitmap& background) {
+    if (background.IsOk()) dc.DrawBitmap(background, 0, 0, true);
+}
+
+void DrawOptionalImage(wxDC& dc, const wxBitmap* image, const KitAssertSite& site, int line,
+                       const char* condition) {
+    if (!image) return;
+    if (KitCheck(image->IsOk(), site, line, condition)) dc.DrawBitmap(*image, 0, 0, true);
+}
