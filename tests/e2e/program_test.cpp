@@ -194,7 +194,7 @@ protected:
         ClickPanel(kUserPasswordFieldX, kUserPasswordFieldY);
         // Typed as a user types: every key a change of its own, so a field
         // that lost what was typed before would show in the outputs.
-        ASSERT_TRUE(Xdotool({"type", "--delay", "40", password}));
+        ASSERT_TRUE(Xdotool({"type", password}));
         Sleep(200);
     }
 
