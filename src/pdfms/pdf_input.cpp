@@ -1,13 +1,14 @@
 #include "pdfms/pdf_input.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <memory>
-#include <new>
+#include <string>
 #include <stdexcept>
 
 #include <qpdf/Buffer.hh>
@@ -60,35 +61,65 @@ bool WorthReadingWhole(const std::shared_ptr<InputSource>& disk, off_t size) {
     return ManySmallObjects(disk, size);
 }
 
-// The whole file, or null when it cannot be had in memory, is unreadable
-// or changed size while being read.  Plain reads, not a mapping: a file cut
-// short by someone else then cannot fault the process.
-std::unique_ptr<Buffer> ReadWholeFile(int fd) {
+// A copy of a file's bytes in memory of its own, asking the system for huge
+// pages: read into small pages, a file of 100 MB costs more in page faults
+// than in the copy itself.  Plain reads, not a mapping of the file: a file
+// cut short by someone else then cannot fault the process.
+class FileImage {
+public:
+    // Null when the memory cannot be had, the file is unreadable or empty,
+    // or it changed size while being read.
+    static std::unique_ptr<FileImage> Read(int fd);
+    ~FileImage() { ::munmap(memory_, length_); }
+    FileImage(const FileImage&) = delete;
+    FileImage& operator=(const FileImage&) = delete;
+
+    unsigned char* data() const { return static_cast<unsigned char*>(memory_); }
+    size_t size() const { return size_; }
+
+private:
+    FileImage(void* memory, size_t length, size_t size) : memory_(memory), length_(length), size_(size) {}
+
+    void* memory_;
+    size_t length_;
+    size_t size_;
+};
+
+std::unique_ptr<FileImage> FileImage::Read(int fd) {
     struct stat info;
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) return nullptr;
-    std::unique_ptr<Buffer> buffer;
-    try {
-        buffer = std::make_unique<Buffer>(static_cast<size_t>(info.st_size));
-    } catch (const std::bad_alloc&) {
-        return nullptr;
-    }
-    size_t size = buffer->getSize();
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0) return nullptr;
+    const size_t size = static_cast<size_t>(info.st_size);
+    void* memory = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (memory == MAP_FAILED) return nullptr;
+    ::madvise(memory, size, MADV_HUGEPAGE);  // only a hint: small pages serve as well
+    std::unique_ptr<FileImage> image(new FileImage(memory, size, size));
     size_t got = 0;
     while (got < size) {
-        ssize_t n = ::pread(fd, buffer->getBuffer() + got, size - got, static_cast<off_t>(got));
+        ssize_t n = ::pread(fd, image->data() + got, size - got, static_cast<off_t>(got));
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         got += static_cast<size_t>(n);
     }
-    if (got != size) buffer.reset();
-    return buffer;
+    if (got != size) image.reset();
+    return image;
 }
+
+// qpdf's reader of a buffer, over a file image that it keeps alive.
+class FileImageInputSource : public BufferInputSource {
+public:
+    FileImageInputSource(const std::string& description, std::unique_ptr<FileImage> image)
+        : BufferInputSource(description, new Buffer(image->data(), image->size()), true),
+          image_(std::move(image)) {}
+
+private:
+    std::unique_ptr<FileImage> image_;
+};
 
 std::shared_ptr<InputSource> MakeInputSource(const SourceFile& file) {
     std::shared_ptr<InputSource> disk = file.size() > kAlwaysInMemory ? OpenFromDisk(file) : nullptr;
     if (!disk || WorthReadingWhole(disk, file.size())) {
-        std::unique_ptr<Buffer> whole = ReadWholeFile(file.fd());
-        if (whole) return std::make_shared<BufferInputSource>(file.path(), whole.release(), true);
+        std::unique_ptr<FileImage> image = FileImage::Read(file.fd());
+        if (image) return std::make_shared<FileImageInputSource>(file.path(), std::move(image));
     }
     return disk ? disk : OpenFromDisk(file);
 }
