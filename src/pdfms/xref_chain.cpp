@@ -49,24 +49,10 @@ void PushOffset(QPDFObjectHandle dict, const char* key, std::vector<qpdf_offset_
     if (value.isInteger() && !value.isIndirect()) pending.push_back(value.getIntValue());
 }
 
-// The first trailer read is the newest: the one startxref names.
-void NoteSize(QPDFObjectHandle trailer, XrefChain& chain) {
-    if (chain.declaredObjects >= 0 || !trailer.isDictionary()) return;
-    QPDFObjectHandle size = trailer.getKey("/Size");
-    if (size.isInteger() && !size.isIndirect() && size.getIntValue() >= 0) {
-        chain.declaredObjects = size.getIntValue();
-    }
-}
-
 void NoteEncrypt(QPDFObjectHandle trailer, XrefChain& chain) {
     if (chain.encryptObject != 0 || !trailer.isDictionary()) return;
     QPDFObjectHandle encrypt = trailer.getKey("/Encrypt");
     if (encrypt.isIndirect()) chain.encryptObject = encrypt.getObjectID();
-}
-
-void NoteTrailer(QPDFObjectHandle trailer, XrefChain& chain) {
-    NoteSize(trailer, chain);
-    NoteEncrypt(trailer, chain);
 }
 
 }  // namespace
@@ -103,7 +89,7 @@ XrefChain FindXrefChain(const std::shared_ptr<InputSource>& input, QPDF& context
             if (trailer < 0) continue;
             input->seek(trailer + 7, SEEK_SET);
             QPDFObjectHandle dict = ParseDirect(input, tokenizer, context);
-            NoteTrailer(dict, chain);
+            NoteEncrypt(dict, chain);
             PushOffset(dict, "/Prev", pending);
             PushOffset(dict, "/XRefStm", pending);
             continue;
@@ -113,7 +99,7 @@ XrefChain FindXrefChain(const std::shared_ptr<InputSource>& input, QPDF& context
         QPDFObjectHandle dict = ParseDirect(input, tokenizer, context);
         // qpdf reads nothing else there as cross-reference data.
         if (!dict.isDictionary() || !dict.getKey("/Type").isNameAndEquals("/XRef")) continue;
-        NoteTrailer(dict, chain);
+        NoteEncrypt(dict, chain);
         streams.push_back(offset);
         PushOffset(dict, "/Prev", pending);
     }

@@ -19,7 +19,6 @@ namespace pdfms {
 struct XrefChain {
     std::vector<qpdf_offset_t> streams;  // offsets of the cross-reference streams
     int encryptObject = 0;               // the newest trailer's /Encrypt, 0 when none
-    long long declaredObjects = -1;      // the newest trailer's /Size, -1 when unreadable
 };
 
 // The cross-reference streams qpdf will read: from startxref, then each

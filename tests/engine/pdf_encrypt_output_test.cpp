@@ -243,8 +243,8 @@ void WriteLargePdf(const std::string& path, size_t bytes) {
 
 // One page drawn by about `bytes` of small content streams (a kilobyte each),
 // written by hand because qpdf takes long to make tens of thousands of
-// objects.  Files of such small objects are parsed from memory even when
-// large; cutting one short must still fail the call, and never crash it.
+// objects.  Cut short while its many objects are still being read, such a
+// file must fail the call cleanly, never crash it.
 void WriteDenseLargePdf(const std::string& path, size_t bytes) {
     const std::string line = "BT /F1 12 Tf 72 720 Td (A line of ordinary text on a page.) Tj ET\n";
     std::string content;
