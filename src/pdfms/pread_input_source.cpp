@@ -9,6 +9,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include <qpdf/QPDFSystemError.hh>
+
 namespace pdfms {
 namespace {
 
@@ -38,16 +40,21 @@ void PreadInputSource::unreadCh(char) {
     if (offset_ > 0) --offset_;
 }
 
+size_t PreadInputSource::ReadAt(qpdf_offset_t offset, char* buffer, size_t length) {
+    size_t done = 0;
+    while (done < length) {
+        ssize_t n = ::pread(fd_, buffer + done, length - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw QPDFSystemError(name_ + ": read", errno);
+        if (n == 0) break;
+        done += static_cast<size_t>(n);
+    }
+    return done;
+}
+
 bool PreadInputSource::Fill(qpdf_offset_t start) {
     windowStart_ = start;
-    windowLength_ = 0;
-    while (windowLength_ < window_.size()) {
-        ssize_t n = ::pread(fd_, window_.data() + windowLength_, window_.size() - windowLength_,
-                            static_cast<off_t>(start) + static_cast<off_t>(windowLength_));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        windowLength_ += static_cast<size_t>(n);
-    }
+    windowLength_ = ReadAt(start, window_.data(), window_.size());
     return windowLength_ > 0;
 }
 
@@ -63,14 +70,18 @@ size_t PreadInputSource::read(char* buffer, size_t length) {
             offset_ += static_cast<qpdf_offset_t>(take);
         } else if (length - done >= window_.size()) {
             // A large read (stream data) goes straight to the caller.
-            ssize_t n = ::pread(fd_, buffer + done, length - done, static_cast<off_t>(offset_));
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) break;
-            done += static_cast<size_t>(n);
-            offset_ += n;
+            size_t n = ReadAt(offset_, buffer + done, length - done);
+            done += n;
+            offset_ += static_cast<qpdf_offset_t>(n);
+            break;
         } else if (!Fill(offset_)) {
             break;
         }
+    }
+    if (done == 0 && length > 0) {
+        // At the end, as qpdf's file reader leaves it.
+        offset_ = FileSize();
+        last_offset = offset_;
     }
     return done;
 }

@@ -2,7 +2,8 @@
 // with pread().  qpdf seeks before nearly every read, and on a stdio file
 // each seek drops the stream's buffer and costs system calls; here a seek
 // only moves an offset and reads are served from the window while they
-// fall inside it.  A file cut short simply reads short, as at its end.
+// fall inside it.  A file cut short simply reads short, as at its end;
+// at the end and on errors it behaves as qpdf's own file reader.
 #ifndef PDFMS_PREAD_INPUT_SOURCE_H
 #define PDFMS_PREAD_INPUT_SOURCE_H
 
@@ -31,7 +32,10 @@ public:
     void unreadCh(char ch) override;
 
 private:
-    // Reads the window at `start`; false at the end of the file or on error.
+    // Reads up to `length` bytes, fewer only at the end of the file; throws
+    // QPDFSystemError on a read error, as qpdf's file reader does.
+    size_t ReadAt(qpdf_offset_t offset, char* buffer, size_t length);
+    // Reads the window at `start`; false at the end of the file.
     bool Fill(qpdf_offset_t start);
     qpdf_offset_t FileSize() const;
 
