@@ -14,7 +14,9 @@
 namespace pdfms {
 namespace {
 
-constexpr size_t kWindowBytes = 128 * 1024;
+// qpdf jumps between objects far apart, and every jump out of the window
+// refills it: a small window copies less than a large one saves in calls.
+constexpr size_t kWindowBytes = 16 * 1024;
 
 }  // namespace
 
