@@ -16,6 +16,8 @@ namespace {
 // Noise of this size makes a JPEG file of about 2 MB.
 constexpr int kImageWidth = 2200;
 constexpr int kImageHeight = 1500;
+// Lines of text on a text page: about 0.9 KB of page content, left uncompressed.
+constexpr int kTextLines = 14;
 
 // xorshift64*: fast, deterministic bytes that no compressor can shrink.
 std::string PseudoRandomBytes(size_t count, uint64_t seed) {
@@ -45,8 +47,13 @@ void AddTextPages(QPDF& pdf, int pages) {
     resources.getKey("/Font").replaceKey("/F1", font);
     QPDFPageDocumentHelper helper(pdf);
     for (int i = 1; i <= pages; ++i) {
-        std::string content = "BT /F1 12 Tf 72 720 Td (Page " + std::to_string(i) +
-                              " of a long report, with a line of ordinary text.) Tj ET\n";
+        std::string content = "BT /F1 12 Tf 14 TL 72 720 Td (Page " + std::to_string(i) +
+                              " of a long report.) Tj\n";
+        for (int line = 1; line <= kTextLines; ++line) {
+            content += "T* (Line " + std::to_string(line) +
+                       " of the page, with a sentence of ordinary text in it.) Tj\n";
+        }
+        content += "ET\n";
         helper.addPage(QPDFPageObjectHelper(NewPage(pdf, content, resources.shallowCopy())), false);
     }
 }
@@ -87,6 +94,7 @@ void Write(const CorpusFile& file) {
     AddTextPages(pdf, file.textPages);
     AddImagePages(pdf, file.imagePages);
     QPDFWriter writer(pdf, file.path.c_str());
+    writer.setCompressStreams(false);  // page content as plain text, as some makers leave it
     if (file.objectStreams) writer.setObjectStreamMode(qpdf_o_generate);
     writer.write();
 }
@@ -98,6 +106,7 @@ std::vector<CorpusFile> CorpusPlan(const std::string& folder) {
         return CorpusFile{name, folder + "/" + name, text, images, objectStreams};
     };
     return {
+        file("text_100000.pdf", 100000, 0, false),
         file("text_10000.pdf", 10000, 0, false),
         file("one_page.pdf", 1, 0, false),
         file("text_1000_objstm.pdf", 1000, 0, true),

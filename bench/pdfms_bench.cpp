@@ -7,10 +7,15 @@
 // -E aes-128" when mutool is installed, and a plain copy of the same bytes
 // (written and synced like the engine's output) as the floor.  Every
 // measurement runs in a child process of its own: the engine and the copy
-// in a forked child of this small program (a call, as in the program), the
-// tools as programs of their own, start-up included.  Then it times the probe
-// (CheckPdfFile, IsPdfEncrypted, GetPdfPageCount on one service) of the
-// largest text file.  The corpus is removed at the end.
+// in a forked child of this small program (the engine on a thread of its
+// own, as the program runs it), the tools as programs of their own,
+// start-up included.  The contenders take turns, one run each per round,
+// so that a busy machine slows them alike; each tool's ratio is the median
+// of the per-round ratios engine time / tool time (below 1: the engine is
+// faster), and "spread" is how far the engine's runs lie apart
+// ((slowest - fastest) / median), a measure of the noise.  Then it times the
+// probe (CheckPdfFile, IsPdfEncrypted, GetPdfPageCount on one service) of
+// the largest text file.  The corpus is removed at the end.
 #include <fcntl.h>
 #include <malloc.h>
 #include <sys/wait.h>
@@ -23,6 +28,7 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "bench_corpus.h"
@@ -53,7 +59,7 @@ int CountProgress(void* context, int, int, int) {
     return 0;
 }
 
-int EncryptWithEngine(const char* source, const char* output) {
+int EncryptOnThisThread(const char* source, const char* output) {
     PdfMSService* service = CreatePdfMSService();
     if (!service) return 2;
     PdfSourceDesc desc{};
@@ -69,6 +75,14 @@ int EncryptWithEngine(const char* source, const char* output) {
     FreePdfMSService(service);
     if (rc != 0) std::fprintf(stderr, "EncryptPdfFile: %d\n", rc);
     return rc == 0 ? 0 : 1;
+}
+
+// The program encrypts on a task thread, whose heap is its own.
+int EncryptWithEngine(const char* source, const char* output) {
+    int rc = 1;
+    std::thread worker([&] { rc = EncryptOnThisThread(source, output); });
+    worker.join();
+    return rc;
 }
 
 int CopyBytes(const char* source, const char* output) {
@@ -108,17 +122,54 @@ bench::Measurement RunCopy(const std::string& in, const std::string& out) {
     return bench::RunMeasured([&] { return CopyBytes(in.c_str(), out.c_str()); });
 }
 
-bench::Measurement MeasureTool(const Tool& tool, const bench::CorpusFile& file,
-                               const std::string& out) {
-    std::vector<bench::Measurement> runs;
-    std::filesystem::remove(out);
-    tool.run(file.path, out);  // warm the page cache and the tool's own files
-    bool small = std::filesystem::file_size(file.path) < kSmallFileBytes;
-    for (int i = 0; i < (small ? kWarmRunsSmallFile : kWarmRuns); ++i) {
-        std::filesystem::remove(out);
-        runs.push_back(tool.run(file.path, out));
+// What the rounds of one file gave a tool.
+struct Outcome {
+    bench::Measurement median;
+    double spread = 0;       // (slowest - fastest) / median
+    double engineRatio = 0;  // median of the rounds' engine time / this tool's time
+};
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+std::vector<Outcome> Summarise(const std::vector<std::vector<bench::Measurement>>& runs) {
+    std::vector<Outcome> outcomes(runs.size());
+    for (size_t t = 0; t < runs.size(); ++t) {
+        Outcome& outcome = outcomes[t];
+        outcome.median = bench::Summarise(runs[t]);
+        std::vector<double> ratios;
+        double fastest = 1e9, slowest = 0;
+        for (size_t r = 0; r < runs[t].size(); ++r) {
+            fastest = std::min(fastest, runs[t][r].seconds);
+            slowest = std::max(slowest, runs[t][r].seconds);
+            if (runs[t][r].seconds > 0) ratios.push_back(runs[0][r].seconds / runs[t][r].seconds);
+        }
+        if (outcome.median.seconds > 0) outcome.spread = (slowest - fastest) / outcome.median.seconds;
+        outcome.engineRatio = Median(ratios);
     }
-    return bench::Summarise(runs);
+    return outcomes;
+}
+
+// Rounds of one run per tool, after one run each to warm the page cache and
+// the tools' own files.
+std::vector<Outcome> MeasureFile(const std::vector<Tool>& tools, const bench::CorpusFile& file,
+                                 const std::vector<std::string>& outs) {
+    for (size_t t = 0; t < tools.size(); ++t) {
+        std::filesystem::remove(outs[t]);
+        tools[t].run(file.path, outs[t]);
+    }
+    bool small = std::filesystem::file_size(file.path) < kSmallFileBytes;
+    std::vector<std::vector<bench::Measurement>> runs(tools.size());
+    for (int i = 0; i < (small ? kWarmRunsSmallFile : kWarmRuns); ++i) {
+        for (size_t t = 0; t < tools.size(); ++t) {
+            std::filesystem::remove(outs[t]);
+            runs[t].push_back(tools[t].run(file.path, outs[t]));
+        }
+    }
+    return Summarise(runs);
 }
 
 // Every output must open with the user password in pdfinfo; the engine's
@@ -145,37 +196,46 @@ std::string SizeText(uintmax_t bytes) {
     return text;
 }
 
-void PrintCell(const bench::Measurement& m, double ours, bool showRatio) {
-    if (!m.ok) {
-        std::printf(" | %-24s", "FAILED");
-        return;
+void PrintEngineCell(const Outcome& engine) {
+    char cell[64] = "FAILED";
+    if (engine.median.ok) {
+        std::snprintf(cell, sizeof cell, "%6.3f s %5ld MB %3.0f%%", engine.median.seconds,
+                      engine.median.peakKiB / 1024, engine.spread * 100);
     }
-    char cell[64];
-    if (showRatio) {
-        std::snprintf(cell, sizeof cell, "%6.3f s %5.2fx %5ld MB", m.seconds, m.seconds / ours,
-                      m.peakKiB / 1024);
-    } else {
-        std::snprintf(cell, sizeof cell, "%6.3f s        %5ld MB", m.seconds, m.peakKiB / 1024);
+    std::printf(" | %-21s", cell);
+}
+
+void PrintToolCell(const Outcome& tool) {
+    char cell[64] = "FAILED";
+    if (tool.median.ok) {
+        std::snprintf(cell, sizeof cell, "%6.3f s %5ld MB %5.2f", tool.median.seconds,
+                      tool.median.peakKiB / 1024, tool.engineRatio);
     }
-    std::printf(" | %-24s", cell);
+    std::printf(" | %-23s", cell);
 }
 
 void BenchFile(const bench::CorpusFile& file, const std::vector<Tool>& tools,
                const std::string& folder) {
-    std::printf("%-22s %9s", file.name.c_str(),
+    std::printf("%-20s %9s", file.name.c_str(),
                 SizeText(std::filesystem::file_size(file.path)).c_str());
     std::fflush(stdout);
-    double ours = 0;
+    std::vector<std::string> outs;
+    for (size_t i = 0; i < tools.size(); ++i) {
+        outs.push_back(folder + "/out_" + std::to_string(i) + "_" + file.name);
+    }
+    std::vector<Outcome> outcomes = MeasureFile(tools, file, outs);
     std::string checks;
     for (size_t i = 0; i < tools.size(); ++i) {
-        std::string out = folder + "/out_" + std::to_string(i) + "_" + file.name;
-        bench::Measurement m = MeasureTool(tools[i], file, out);
-        if (i == 0) ours = m.seconds;
-        PrintCell(m, ours, i > 0);
-        std::fflush(stdout);
+        if (i == 0) {
+            PrintEngineCell(outcomes[i]);
+        } else {
+            PrintToolCell(outcomes[i]);
+        }
         bool encrypted = tools[i].label != "copy";
-        if (m.ok && !OutputReadable(out, encrypted, i == 0)) checks += " " + tools[i].label;
-        std::filesystem::remove(out);
+        if (outcomes[i].median.ok && !OutputReadable(outs[i], encrypted, i == 0)) {
+            checks += " " + tools[i].label;
+        }
+        std::filesystem::remove(outs[i]);
     }
     std::printf(checks.empty() ? "  outputs ok\n" : "  UNREADABLE:%s\n", checks.c_str());
 }
@@ -243,12 +303,13 @@ int RunBenchmark(const char* base) {
     if (haveMutool) tools.push_back({"mutool", RunMutool});
     tools.push_back({"copy", RunCopy});
 
-    std::printf("\nAES-128, median of %d warm runs (%d under %ju MB); ratio = tool time / engine "
-                "time%s\n",
+    std::printf("\nAES-128, median of %d rounds (%d under %ju MB), the contenders taking turns%s\n",
                 kWarmRuns, kWarmRunsSmallFile, kSmallFileBytes / 1000000,
                 haveMutool ? "" : " (mutool not installed: skipped)");
-    std::printf("%-22s %9s", "file", "size");
-    for (const Tool& tool : tools) std::printf(" | %-24s", tool.label.c_str());
+    std::printf("engine: time, peak memory, spread of its runs; others: time, peak memory, "
+                "engine time / their time\n");
+    std::printf("%-20s %9s | %-21s", "file", "size", "engine");
+    for (size_t i = 1; i < tools.size(); ++i) std::printf(" | %-23s", tools[i].label.c_str());
     std::printf("\n");
     for (const bench::CorpusFile& file : corpus) BenchFile(file, tools, folder);
 

@@ -100,9 +100,7 @@ void AtomicOutputFile::Started(int fd) {
 }
 
 bool AtomicOutputFile::Close() {
-    if (fd_ < 0 || pipeline_->failed()) return false;
-    pipeline_->finish();
-    if (pipeline_->failed()) return false;
+    if (fd_ < 0 || !pipeline_->FlushAll()) return false;
     bool ok = ::fsync(fd_) == 0;
     if (temporary_.empty()) {
         // An unnamed file vanishes with its last descriptor; keep one.

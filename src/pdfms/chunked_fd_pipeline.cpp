@@ -23,8 +23,9 @@ void ChunkedFdPipeline::write(unsigned char const* data, size_t len) {
     used_ += len;
 }
 
-void ChunkedFdPipeline::finish() {
+bool ChunkedFdPipeline::FlushAll() {
     Flush();
+    return !failed_;
 }
 
 void ChunkedFdPipeline::Flush() {

@@ -1,8 +1,7 @@
 // Opens a PDF file into a QPDF object.  qpdf seeks before reading every
-// object, and on a stdio file each seek costs system calls that dominate
-// the time for documents of many small objects; so a file up to a modest
-// size is read whole into memory first and parsed from there.  Larger files
-// (mostly big image streams) are read from disk as qpdf does by itself.
+// object; the file is read through a window (PreadInputSource) in which a
+// seek costs nothing, so documents of many small objects parse at memory
+// speed while memory stays small for files of big streams.
 #ifndef PDFMS_PDF_INPUT_H
 #define PDFMS_PDF_INPUT_H
 

@@ -241,9 +241,30 @@ void WriteLargePdf(const std::string& path, size_t bytes) {
     writer.write();
 }
 
+// One page drawn by about `bytes` of small content streams (a kilobyte each),
+// written by hand because qpdf takes long to make tens of thousands of
+// objects.  Cut short while its many objects are still being read, such a
+// file must fail the call cleanly, never crash it.
+void WriteDenseLargePdf(const std::string& path, size_t bytes) {
+    const std::string line = "BT /F1 12 Tf 72 720 Td (A line of ordinary text on a page.) Tj ET\n";
+    std::string content;
+    while (content.size() < 1000) content += line;
+    const std::string stream =
+        "<< /Length " + std::to_string(content.size()) + " >>\nstream\n" + content + "endstream";
+    const size_t streams = bytes / (stream.size() + 20);
+    std::string contents = "[";
+    for (size_t i = 0; i < streams; ++i) contents += " " + std::to_string(i + 4) + " 0 R";
+    std::vector<std::string> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents " + contents + " ] >>"};
+    objects.resize(3 + streams, stream);
+    fixtures::WriteTextFile(path, enginetest::HandWrittenPdf(objects));
+}
+
 struct ChangeCase {
     const char* name;
     size_t largeBytes;  // 0: the 300-page source of the fixture
+    bool dense;         // the large source holds many small objects, not one big one
     bool replace;       // replaced by another file instead of cut short
 };
 
@@ -254,7 +275,10 @@ void PrintTo(const ChangeCase& c, std::ostream* os) {
 class SourceChangedDuringWrite : public OutputFile, public ::testing::WithParamInterface<ChangeCase> {};
 
 TEST_P(SourceChangedDuringWrite, FailsAndKeepsTheEarlierOutput) {
-    if (GetParam().largeBytes > 0) WriteLargePdf(source_, GetParam().largeBytes);
+    if (GetParam().largeBytes > 0) {
+        auto write = GetParam().dense ? WriteDenseLargePdf : WriteLargePdf;
+        write(source_, GetParam().largeBytes);
+    }
     fixtures::WriteTextFile(output_, kEarlierOutput);
     struct Context {
         std::string source;
@@ -280,9 +304,10 @@ TEST_P(SourceChangedDuringWrite, FailsAndKeepsTheEarlierOutput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, SourceChangedDuringWrite,
-                         ::testing::Values(ChangeCase{"CutShort", 0, false},
-                                           ChangeCase{"LargeCutShort", 40u << 20, false},
-                                           ChangeCase{"ReplacedByAnotherFile", 0, true}),
+                         ::testing::Values(ChangeCase{"CutShort", 0, false, false},
+                                           ChangeCase{"LargeCutShort", 40u << 20, false, false},
+                                           ChangeCase{"LargeOfSmallObjectsCutShort", 40u << 20, true, false},
+                                           ChangeCase{"ReplacedByAnotherFile", 0, false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- A process killed in mid-write.
