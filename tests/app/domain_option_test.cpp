@@ -1,10 +1,5 @@
 #include "app/domain_option.h"
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <chrono>
 #include <vector>
@@ -19,6 +14,7 @@
 #include "app/product.h"
 #include "app_test_support.h"
 #include "support/gui_test.h"
+#include "support/local_http_server.h"
 
 namespace {
 
@@ -104,71 +100,14 @@ TEST(CompareVersionTest, ComparesDottedPartsAsNumbers) {
 // "http://127.0.0.1:<port>/vantelix".
 const char kUpdateDocumentPath[] = "/vantelix-update.xml";
 
-// Serves one fixed document on 127.0.0.1, at kUpdateDocumentPath only: any
-// other path is not found.
-class TinyHttpServer {
+// Serves one document at kUpdateDocumentPath only.
+class TinyHttpServer : public fixtures::LocalHttpServer {
 public:
     // An empty body makes a server that takes the request and never answers.
-    explicit TinyHttpServer(std::string body) : body_(std::move(body)) {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t length = sizeof address;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-        listen(fd_, 4);
-        thread_ = std::thread([this] { Serve(); });
-    }
-    ~TinyHttpServer() {
-        shutdown(fd_, SHUT_RDWR);
-        close(fd_);
-        thread_.join();
-        for (int client : silent_) close(client);
-    }
-    int port() const { return port_; }
-
-private:
-    void Serve() {
-        for (;;) {
-            int client = accept(fd_, nullptr, nullptr);
-            if (client < 0) return;
-            char request[4096];
-            ssize_t got = recv(client, request, sizeof request, 0);
-            if (body_.empty()) {
-                silent_.push_back(client);  // closed when the server goes
-                continue;
-            }
-            const std::string asked(request, got > 0 ? static_cast<size_t>(got) : 0);
-            const bool found = asked.rfind(std::string("GET ") + kUpdateDocumentPath + " ", 0) == 0;
-            std::string reply = found ? "HTTP/1.0 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " +
-                                            std::to_string(body_.size()) + "\r\n\r\n" + body_
-                                      : "HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n";
-            ssize_t sent = send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
-            (void)sent;
-            close(client);
-        }
-    }
-    std::string body_;
-    std::vector<int> silent_;
-    int fd_ = -1;
-    int port_ = 0;
-    std::thread thread_;
+    explicit TinyHttpServer(std::string body) : LocalHttpServer(kUpdateDocumentPath, std::move(body)) {}
 };
 
-// A port on which nobody listens: bound, never listened to, then closed.
-int UnusedPort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
+int UnusedPort() { return fixtures::UnusedLocalPort(); }
 
 class UpdateCheckTest : public ::testing::Test {
 protected:

@@ -1,9 +1,6 @@
 // The Help menu's update check against a small HTTP server on this machine:
 // the three answers, the product page opened through a stand-in browser,
 // and the menu item off until the answer has come.
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,65 +11,19 @@
 #include "frame/frame_test_support.h"
 #include "support/dialog_recorder.h"
 #include "support/gui_test.h"
+#include "support/local_http_server.h"
 
 namespace frametest {
 namespace {
 
-// Answers every connection on 127.0.0.1 with one fixed HTTP response.
-class TinyHttpServer {
+// Serves the update document at the path the option file's fifth entry
+// ("/vantelix") and its suffix give.
+class TinyHttpServer : public fixtures::LocalHttpServer {
 public:
-    explicit TinyHttpServer(std::string body) : body_(std::move(body)) {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        socklen_t length = sizeof address;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
-        listen(fd_, 4);
-        thread_ = std::thread([this] { Serve(); });
-    }
-    ~TinyHttpServer() {
-        shutdown(fd_, SHUT_RDWR);
-        close(fd_);
-        thread_.join();
-    }
-    int port() const { return port_; }
-
-private:
-    void Serve() {
-        for (;;) {
-            int client = accept(fd_, nullptr, nullptr);
-            if (client < 0) return;
-            char request[4096];
-            ssize_t got = recv(client, request, sizeof request, 0);
-            (void)got;
-            std::string reply = "HTTP/1.0 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " +
-                                std::to_string(body_.size()) + "\r\n\r\n" + body_;
-            ssize_t sent = send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
-            (void)sent;
-            close(client);
-        }
-    }
-    std::string body_;
-    int fd_ = -1;
-    int port_ = 0;
-    std::thread thread_;
+    explicit TinyHttpServer(std::string body) : LocalHttpServer("/vantelix-update.xml", std::move(body)) {}
 };
 
-// A port on which nobody listens.
-int UnusedPort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    close(fd);
-    return ntohs(address.sin_port);
-}
+int UnusedPort() { return fixtures::UnusedLocalPort(); }
 
 // A browser stand-in first on PATH: "xdg-open" that writes its arguments
 // to a file.

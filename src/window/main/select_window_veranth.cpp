@@ -15,6 +15,7 @@
 #include "window/base/jx_grid_cell_renderer.h"
 #include "window/base/vq_grid.h"
 #include "window/main/dnd_file.h"
+#include "window/main/frame_list_commands.h"
 #include "window/main/select_window_veranth_ids.h"
 
 using namespace veranthlist;
@@ -108,12 +109,12 @@ private:
 }  // namespace
 
 wxBEGIN_EVENT_TABLE(SelectWindowVERANTH, SelectWindow)
-    EVT_MENU(kCmdAddFile, SelectWindowVERANTH::OnAddFile)
-    EVT_MENU(kCmdDeleteFile, SelectWindowVERANTH::OnMenuDeleteFile)
-    EVT_MENU(kCmdClearFiles, SelectWindowVERANTH::OnMenuClearFiles)
-    EVT_MENU(kCmdMoveUp, SelectWindowVERANTH::OnMenuMoveUp)
-    EVT_MENU(kCmdMoveDown, SelectWindowVERANTH::OnMenuMoveDown)
-    EVT_MENU(kCmdEncryptSelected, SelectWindowVERANTH::OnSelectedConvert)
+    EVT_MENU(listcmd::kAddFiles, SelectWindowVERANTH::OnAddFile)
+    EVT_MENU(listcmd::kDeleteSelected, SelectWindowVERANTH::OnMenuDeleteFile)
+    EVT_MENU(listcmd::kClearAll, SelectWindowVERANTH::OnMenuClearFiles)
+    EVT_MENU(listcmd::kMoveUp, SelectWindowVERANTH::OnMenuMoveUp)
+    EVT_MENU(listcmd::kMoveDown, SelectWindowVERANTH::OnMenuMoveDown)
+    EVT_MENU(listcmd::kEncryptSelected, SelectWindowVERANTH::OnSelectedConvert)
     EVT_MENU(kIdSettingChanged, SelectWindowVERANTH::OnRefreshSelectStatus)
     EVT_COMMAND(wxID_ANY, wxEVT_START_CLICKED, SelectWindowVERANTH::OnAllConvert)
     EVT_GRID_SELECT_CELL(SelectWindowVERANTH::OnSelectCell)

@@ -14,6 +14,7 @@
 #include "app/run_state.h"
 #include "window/base/jx_grid_cell_renderer.h"
 #include "window/base/vq_grid.h"
+#include "window/main/frame_list_commands.h"
 #include "window/main/select_window_veranth_ids.h"
 
 using namespace veranthlist;
@@ -218,7 +219,7 @@ void SelectWindowVERANTH::OnKeyProcess(wxKeyEvent& event) {
     if (event.CmdDown() && event.GetKeyCode() == 'A') {
         m_grid->SelectAll();
     } else if (event.GetKeyCode() == WXK_DELETE) {
-        wxCommandEvent command(wxEVT_MENU, kCmdDeleteFile);
+        wxCommandEvent command(wxEVT_MENU, listcmd::kDeleteSelected);
         OnMenuDeleteFile(command);
     }
 }
@@ -226,11 +227,11 @@ void SelectWindowVERANTH::OnKeyProcess(wxKeyEvent& event) {
 void SelectWindowVERANTH::OnMouseRight(wxMouseEvent& event) {
     if (m_menuDisabled) return;
     wxMenu menu;
-    menu.Append(kCmdAddFile, "Add File");
-    menu.Append(kCmdDeleteFile, "Delete");
-    menu.Append(kCmdClearFiles, "Clear All");
+    menu.Append(listcmd::kAddFiles, "Add File");
+    menu.Append(listcmd::kDeleteSelected, "Delete");
+    menu.Append(listcmd::kClearAll, "Clear All");
     menu.AppendSeparator();
-    menu.Append(kCmdEncryptSelected, "Encrypt Selected");
+    menu.Append(listcmd::kEncryptSelected, "Encrypt Selected");
     const wxPoint onScreen = m_grid->GetGridWindow()->ClientToScreen(event.GetPosition());
     PopupContextMenu(menu, ScreenToClient(onScreen));
 }

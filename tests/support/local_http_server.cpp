@@ -1,0 +1,67 @@
+#include "support/local_http_server.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace fixtures {
+namespace {
+
+// A socket bound to an ephemeral port of 127.0.0.1; its port in `port`.
+int BindLoopback(int* port) {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    *port = ntohs(address.sin_port);
+    return fd;
+}
+
+}  // namespace
+
+LocalHttpServer::LocalHttpServer(std::string path, std::string body)
+    : path_(std::move(path)), body_(std::move(body)) {
+    fd_ = BindLoopback(&port_);
+    listen(fd_, 4);
+    thread_ = std::thread([this] { Serve(); });
+}
+
+LocalHttpServer::~LocalHttpServer() {
+    shutdown(fd_, SHUT_RDWR);
+    close(fd_);
+    thread_.join();
+    for (int client : silent_) close(client);
+}
+
+void LocalHttpServer::Serve() {
+    for (;;) {
+        const int client = accept(fd_, nullptr, nullptr);
+        if (client < 0) return;
+        char request[4096];
+        const ssize_t got = recv(client, request, sizeof request, 0);
+        if (body_.empty()) {
+            silent_.push_back(client);  // closed when the server goes
+            continue;
+        }
+        const std::string asked(request, got > 0 ? static_cast<size_t>(got) : 0);
+        const bool found = asked.rfind("GET " + path_ + " ", 0) == 0;
+        const std::string reply = found ? "HTTP/1.0 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " +
+                                              std::to_string(body_.size()) + "\r\n\r\n" + body_
+                                        : "HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n";
+        const ssize_t sent = send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+        (void)sent;
+        close(client);
+    }
+}
+
+int UnusedLocalPort() {
+    int port = 0;
+    close(BindLoopback(&port));
+    return port;
+}
+
+}  // namespace fixtures
