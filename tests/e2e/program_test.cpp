@@ -264,14 +264,25 @@ TEST_F(ProgramTest, StopInMidRunLeavesNoOutputOfTheStoppedFile) {
     ASSERT_TRUE(WaitForOutputInWork()) << Errors();
     ClickStartOrStop();  // the stop button now stands there
 
-    // The run ends: the file in work is dropped and nothing else starts.
+    // The run ends: the file in work when Stop came is dropped and nothing
+    // after it is written.  A fast machine may have finished a file before
+    // the click arrived: only those files have outputs.
     ASSERT_TRUE(PollFor([&] { return !WritingOutput(); }, 30000));
     Sleep(1500);
-    EXPECT_TRUE(FolderEntries(outDir_).empty()) << FolderEntries(outDir_).size() << " entries";
     const std::string log = Log();
-    EXPECT_NE(log.find(" Stop [] [0]"), std::string::npos) << log;
-    EXPECT_NE(log.find("Converting [" + files_->File("big1.pdf") + "]"), std::string::npos) << log;
-    EXPECT_EQ(log.find("Finished"), std::string::npos) << log;
+    const size_t stop = log.find(" Stop [] [0]");
+    ASSERT_NE(stop, std::string::npos) << log;
+    EXPECT_EQ(log.find("Finished", stop), std::string::npos) << log;
+    EXPECT_NE(log.find("Fail [] [-16]", stop), std::string::npos) << "the file in work was not broken off\n" << log;
+    std::set<std::string> finished;
+    for (const char* name : {"big1", "big2", "big3"}) {
+        const size_t converting = log.find("Converting [" + files_->File(std::string(name) + ".pdf") + "]");
+        const size_t done = log.find("Finished", converting);
+        if (converting < stop && done < stop && log.find("Converting", converting + 1) > done)
+            finished.insert(std::string(name) + "_encryption.pdf");
+    }
+    EXPECT_LT(finished.size(), 3u) << log;
+    EXPECT_EQ(FolderEntries(outDir_), finished) << log;
     CloseAndExpectExit();
 }
 
