@@ -109,6 +109,11 @@ bool FileUtil::IsFileOrDirExist(const wxString& path) {
     return wxFileName::FileExists(path) || wxFileName::DirExists(path);
 }
 
+bool FileUtil::IsSpecialFile(const wxString& path) {
+    struct stat info;
+    return ::stat(path.utf8_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
+}
+
 std::int64_t FileUtil::GetFileSize(const wxString& path) {
     // Only a regular file has a length; opening a FIFO would wait for a writer.
     if (!IsRegularFile(path)) return -1;

@@ -18,6 +18,9 @@ public:
     static bool VqGetAllFiles(wxString folder, wxArrayString& files, const wxString& pattern);
     static bool IsFileExist(const wxString& path);
     static bool IsFileOrDirExist(const wxString& path);
+    // An existing entry that is neither a regular file nor a folder (a FIFO,
+    // device or socket, also behind a link): opening one may block for ever.
+    static bool IsSpecialFile(const wxString& path);
     // The length in bytes, or -1 when the file cannot be opened for reading
     // or is no regular file (never opened then: a FIFO would block).
     static std::int64_t GetFileSize(const wxString& path);

@@ -8,13 +8,13 @@
 #include "app/domain_config.h"
 #include "app/product_hooks.h"
 #include "app/run_state.h"
-#include "job/convert_flow.h"
 #include "job/convert_task.h"
 #include "job/file_probe.h"
 #include "support/built_theme.h"
 #include "support/daily_log.h"
 #include "support/gui_test.h"
 #include "window/base/vq_grid.h"
+#include "window/main/main_frame_veranth.h"
 #include "window/main/output_window.h"
 #include "window/main/start_window.h"
 #include "window/main/wz_competence_pane.h"
@@ -42,16 +42,6 @@ void ResetGlobals() {
     AppUtil::SetInstallDirectoryOverride(wxEmptyString);
 }
 
-// What the main frame installs before it builds its windows.
-void InstallProductHooks() {
-    _FileFilter = VERANTH_FileFilter;
-    _DoMenuConvert = VERANTH_DoMenuConvert;
-    _GetProductFilterFileType = FENWISTLE_GetProductFilterFileType;
-    _GetProductProcessFileType = FENWISTLE_GetProductProcessFileType;
-    _GetProductOutputFilePostfix = FENWISTLE_GetProductOutputFilePostfix;
-    _IsMatchProcessFileType = FENWISTLE_IsMatchProcessFileType;
-}
-
 const int kListWidth = 745;
 const int kListHeight = 300;
 
@@ -59,7 +49,7 @@ const int kListHeight = 300;
 
 void ListTest::SetUp() {
     ResetGlobals();
-    InstallProductHooks();
+    InstallVeranthProductHooks();  // as the main frame does
     home_ = std::make_unique<fixtures::TempDir>();
     files_ = std::make_unique<fixtures::TempDir>();
     kAppSupportDir = wxString::FromUTF8(home_->path());

@@ -1,11 +1,10 @@
 #include "window/main/dnd_file.h"
 
-#include <sys/stat.h>
-
 #include <wx/filename.h>
 #include <wx/msgdlg.h>
 
 #include "app/app_events.h"
+#include "app/file_util.h"
 #include "app/product.h"
 #include "app/product_hooks.h"
 #include "app/string_util.h"
@@ -18,20 +17,11 @@ const char kPathSeparator = '|';
 
 void Inform(const wxString& text) { wxMessageBox(text, GetDialogTitle(), wxOK | wxICON_INFORMATION, nullptr); }
 
-// A FIFO, device or socket (also behind a symlink): opening one may block
-// for ever, so it is refused before anything opens it.  A path that does
-// not exist is left to the list, which reports it.
-bool IsSpecialFile(const wxString& path) {
-    struct stat info;
-    if (::stat(path.utf8_str(), &info) != 0) return false;
-    return !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
-}
-
 bool IsAcceptedFile(const wxString& path) {
     // The whole path counts as the extension when it holds no ".".
     const wxString extension = path.AfterLast('.').Lower();
     return DomainProduct::IsMatchProcessFileType(extension) && !path.Contains(wxString(kPathSeparator)) &&
-           !IsSpecialFile(path);
+           !FileUtil::IsSpecialFile(path);
 }
 
 }  // namespace

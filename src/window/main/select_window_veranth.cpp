@@ -1,8 +1,6 @@
 // The file list: creation, the grid and its columns, and adding files.
 #include "window/main/select_window_veranth.h"
 
-#include <sys/stat.h>
-
 #include <chrono>
 
 #include <wx/msgdlg.h>
@@ -43,17 +41,10 @@ wxArrayString SplitPathList(const wxString& pathList) {
     return paths;
 }
 
-// An existing entry that is not a regular file (a FIFO, device or socket):
-// opening it to learn its size could block for ever.
-bool IsSpecialFile(const wxString& path) {
-    struct stat info;
-    if (::stat(path.utf8_str(), &info) != 0) return false;
-    return !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
-}
-
-// Why a path is refused before the probe sees it; empty when it may be probed.
+// Why a path is refused before the probe sees it; empty when it may be
+// probed.  A FIFO or device has no size and is never opened here; the probe
+// refuses it as a file that cannot be opened.
 wxString RefusalBeforeProbe(const wxString& path) {
-    if (IsSpecialFile(path)) return " Fail to open " + path.AfterLast('/') + ", it may be destroyed!";
     if (FileUtil::GetFileSize(path) == 0)
         return wxString::Format(" It's not a valid file,file size is %dKB.  \n", 0) + path;
     return wxEmptyString;
