@@ -264,25 +264,27 @@ TEST_F(ProgramTest, StopInMidRunLeavesNoOutputOfTheStoppedFile) {
     ASSERT_TRUE(WaitForOutputInWork()) << Errors();
     ClickStartOrStop();  // the stop button now stands there
 
-    // The run ends: the file in work when Stop came is dropped and nothing
-    // after it is written.  A fast machine may have finished a file before
-    // the click arrived: only those files have outputs.
+    // The run ends and nothing starts after the stop.  A file is either
+    // finished whole (a fast machine may finish one before, or just as, the
+    // click arrives: past its last progress report a write is not broken
+    // off) or leaves no output at all.
     ASSERT_TRUE(PollFor([&] { return !WritingOutput(); }, 30000));
     Sleep(1500);
     const std::string log = Log();
     const size_t stop = log.find(" Stop [] [0]");
     ASSERT_NE(stop, std::string::npos) << log;
-    EXPECT_EQ(log.find("Finished", stop), std::string::npos) << log;
-    EXPECT_NE(log.find("Fail [] [-16]", stop), std::string::npos) << "the file in work was not broken off\n" << log;
     std::set<std::string> finished;
     for (const char* name : {"big1", "big2", "big3"}) {
         const size_t converting = log.find("Converting [" + files_->File(std::string(name) + ".pdf") + "]");
+        if (converting == std::string::npos) continue;
         const size_t done = log.find("Finished", converting);
-        if (converting < stop && done < stop && log.find("Converting", converting + 1) > done)
-            finished.insert(std::string(name) + "_encryption.pdf");
+        if (done == std::string::npos || log.find("Converting", converting + 1) < done) continue;
+        EXPECT_LT(converting, stop) << name << " was finished although it started after the stop\n" << log;
+        finished.insert(std::string(name) + "_encryption.pdf");
     }
     EXPECT_LT(finished.size(), 3u) << log;
     EXPECT_EQ(FolderEntries(outDir_), finished) << log;
+    for (const std::string& name : finished) EXPECT_EQ(reader::QpdfCheck(Out(name), kPassword), 0) << name;
     CloseAndExpectExit();
 }
 
