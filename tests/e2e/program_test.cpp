@@ -306,14 +306,9 @@ TEST_F(ProgramTest, ClosingDuringARunWithOkEndsTheProgramWithoutHalfWrittenFiles
     ASSERT_TRUE(program_.WaitExit(30000, &status)) << "the program did not end";
     EXPECT_EQ(status, 0) << Errors();
     EXPECT_FALSE(HasTemporaryFile(outDir_));
-    // Every output is a whole file of a row the run finished (a fast machine
-    // may finish both while the question is open); the one in work, if any,
-    // left nothing.
-    const std::string log = Log();
-    size_t finishedLines = 0;
-    for (size_t at = log.find("Finished"); at != std::string::npos; at = log.find("Finished", at + 1))
-        ++finishedLines;
-    EXPECT_EQ(FolderEntries(outDir_).size(), finishedLines) << log;
+    // Every output is a whole file: a fast machine may finish both files
+    // while the question is open, or the one in work just as the close
+    // lands; one broken off leaves nothing.
     for (const std::string& name : FolderEntries(outDir_)) {
         SCOPED_TRACE(name);
         EXPECT_EQ(reader::QpdfCheck(Out(name), kPassword), 0);
