@@ -1,5 +1,5 @@
 // Opens a PDF file into a QPDF object.  qpdf seeks before reading every
-// object; the file is read through a window (PreadInputSource) in which a
+// object; the file is read through a few blocks (PreadInputSource) in which a
 // seek costs nothing, so documents of many small objects parse at memory
 // speed while memory stays small for files of big streams.
 #ifndef PDFMS_PDF_INPUT_H

@@ -14,14 +14,19 @@
 namespace pdfms {
 namespace {
 
-// qpdf jumps between objects far apart, and every jump out of the window
-// refills it: a small window copies less than a large one saves in calls.
-constexpr size_t kWindowBytes = 16 * 1024;
+// qpdf jumps between objects far apart, and every jump out of the blocks
+// reads one again: small blocks copy less than large ones save in calls.
+// Blocks start on multiples of their size, so that a walk backwards through
+// the file (qpdf resolves objects in descending order too) stays as long
+// inside a block as a walk forwards; a read across two blocks finds both.
+constexpr size_t kBlockBytes = 16 * 1024;
 
 }  // namespace
 
 PreadInputSource::PreadInputSource(std::string name, int fd)
-    : name_(std::move(name)), fd_(fd), window_(kWindowBytes) {}
+    : name_(std::move(name)), fd_(fd) {
+    for (Block& block : blocks_) block.bytes.resize(kBlockBytes);
+}
 
 PreadInputSource::~PreadInputSource() {
     ::close(fd_);
@@ -54,31 +59,45 @@ size_t PreadInputSource::ReadAt(qpdf_offset_t offset, char* buffer, size_t lengt
     return done;
 }
 
-bool PreadInputSource::Fill(qpdf_offset_t start) {
-    windowStart_ = start;
-    windowLength_ = ReadAt(start, window_.data(), window_.size());
-    return windowLength_ > 0;
+PreadInputSource::Block* PreadInputSource::CachedBlock(qpdf_offset_t offset) {
+    for (Block& block : blocks_) {
+        if (offset >= block.start && offset - block.start < static_cast<qpdf_offset_t>(block.length)) {
+            block.lastUse = ++uses_;
+            return &block;
+        }
+    }
+    return nullptr;
+}
+
+const PreadInputSource::Block* PreadInputSource::ReadBlock(qpdf_offset_t offset) {
+    Block& oldest = *std::min_element(blocks_.begin(), blocks_.end(),
+        [](const Block& a, const Block& b) { return a.lastUse < b.lastUse; });
+    const qpdf_offset_t start = offset - offset % static_cast<qpdf_offset_t>(kBlockBytes);
+    oldest.start = -1;  // stays unused if the read throws
+    oldest.length = ReadAt(start, oldest.bytes.data(), kBlockBytes);
+    oldest.start = start;
+    oldest.lastUse = ++uses_;
+    return offset - start < static_cast<qpdf_offset_t>(oldest.length) ? &oldest : nullptr;
 }
 
 size_t PreadInputSource::read(char* buffer, size_t length) {
     last_offset = offset_;
     size_t done = 0;
     while (done < length) {
-        qpdf_offset_t inWindow = offset_ - windowStart_;
-        if (inWindow >= 0 && static_cast<size_t>(inWindow) < windowLength_) {
-            size_t take = std::min(length - done, windowLength_ - static_cast<size_t>(inWindow));
-            std::memcpy(buffer + done, window_.data() + inWindow, take);
-            done += take;
-            offset_ += static_cast<qpdf_offset_t>(take);
-        } else if (length - done >= window_.size()) {
+        const Block* block = CachedBlock(offset_);
+        if (!block && length - done >= kBlockBytes) {
             // A large read (stream data) goes straight to the caller.
             size_t n = ReadAt(offset_, buffer + done, length - done);
             done += n;
             offset_ += static_cast<qpdf_offset_t>(n);
             break;
-        } else if (!Fill(offset_)) {
-            break;
         }
+        if (!block && !(block = ReadBlock(offset_))) break;
+        const size_t inBlock = static_cast<size_t>(offset_ - block->start);
+        const size_t take = std::min(length - done, block->length - inBlock);
+        std::memcpy(buffer + done, block->bytes.data() + inBlock, take);
+        done += take;
+        offset_ += static_cast<qpdf_offset_t>(take);
     }
     if (done == 0 && length > 0) {
         // At the end, as qpdf's file reader leaves it.

@@ -1,6 +1,6 @@
-// The engine's windowed reader against qpdf's own file reader, which it
+// The engine's block reader against qpdf's own file reader, which it
 // replaces: the same seeks, reads, line skips and unread characters over a
-// file several windows long must give the same bytes and offsets.
+// file of many blocks must give the same bytes and offsets.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 namespace {
 
 // Lines of every length ending in \n, \r\n, \r or runs of them, with long
-// stretches without any, so line skips cross the reader's windows.
+// stretches without any, so line skips cross the reader's blocks.
 std::string LinesOfEveryKind(size_t bytes, std::mt19937& random) {
     static const char* const kEnds[] = {"\n", "\r\n", "\r", "\n\n\r", ""};
     std::string text;
