@@ -10,7 +10,8 @@
 // in a forked child of this small program (the engine on a thread of its
 // own, as the program runs it), the tools as programs of their own,
 // start-up included.  The contenders take turns, one run each per round,
-// so that a busy machine slows them alike; each tool's ratio is the median
+// so that a busy machine slows them alike, and each run starts after a
+// sync(), so that none pays for another's writing back; each tool's ratio is the median
 // of the per-round ratios engine time / tool time (below 1: the engine is
 // faster), and "spread" is how far the engine's runs lie apart
 // ((slowest - fastest) / median), a measure of the noise.  Then it times the
@@ -43,7 +44,7 @@ const char kOwner[] = "bench-owner";
 // Short runs are noisier, so small files get more of them.
 constexpr int kWarmRuns = 5;
 constexpr int kWarmRunsSmallFile = 11;
-constexpr uintmax_t kSmallFileBytes = 10 * 1000 * 1000;
+constexpr uintmax_t kSmallFileBytes = 20 * 1000 * 1000;
 
 // The same process-wide allocator settings the program makes at its start:
 // large stream buffers come from the heap and stay there, instead of being
@@ -154,7 +155,9 @@ std::vector<Outcome> Summarise(const std::vector<std::vector<bench::Measurement>
 }
 
 // Rounds of one run per tool, after one run each to warm the page cache and
-// the tools' own files.
+// the tools' own files.  Every run starts with nothing left to write back:
+// the engine and the copy sync their outputs, the tools do not, and a sync
+// can be made to wait for data written before it.
 std::vector<Outcome> MeasureFile(const std::vector<Tool>& tools, const bench::CorpusFile& file,
                                  const std::vector<std::string>& outs) {
     for (size_t t = 0; t < tools.size(); ++t) {
@@ -166,6 +169,7 @@ std::vector<Outcome> MeasureFile(const std::vector<Tool>& tools, const bench::Co
     for (int i = 0; i < (small ? kWarmRunsSmallFile : kWarmRuns); ++i) {
         for (size_t t = 0; t < tools.size(); ++t) {
             std::filesystem::remove(outs[t]);
+            sync();
             runs[t].push_back(tools[t].run(file.path, outs[t]));
         }
     }
