@@ -43,7 +43,7 @@ public:
 
 private:
     void OnEraseBackground(wxEraseEvent& event) {
-        EraseWithParentBackgroundPiece(*this, event, parentBackground_, kSite);
+        EraseWithParentBackgroundPiece(*this, event, parentBackground_, kSite, __LINE__);
     }
 
     const wxBitmap* parentBackground_;

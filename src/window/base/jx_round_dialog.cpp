@@ -55,7 +55,7 @@ void JxRoundDialog::Init() {
 }
 
 bool JxRoundDialog::Create(wxWindow* parent, int id, const wxString& title, const wxPoint& pos) {
-    const wxSize size = round_dialog::FaceSize(background_, kCreateSite);
+    const wxSize size = round_dialog::FaceSize(background_, kCreateSite, __LINE__);
     if (!wxDialog::Create(parent, id, title, pos, size, wxFRAME_SHAPED, wxDialogNameStr)) return false;
     title_label_ = round_dialog::MakeTitleLabel(this, background_, title, start_);
     MakeCloseButton(size.x);
@@ -91,7 +91,7 @@ JxRoundDialog* JxRoundDialog::set_background(wxBitmap* background) {
 }
 
 void JxRoundDialog::OnEraseBackground(wxEraseEvent& event) {
-    round_dialog::EraseWithBackground(*this, event, background_, kEraseSite);
+    round_dialog::EraseWithBackground(*this, event, background_, kEraseSite, __LINE__);
 }
 
 void JxRoundDialog::OnCloseClick(wxCommandEvent&) { round_dialog::Close(*this); }

@@ -6,14 +6,14 @@
 #include <wx/dcclient.h>
 
 bool DrawParentBackgroundPiece(wxDC& dc, const wxRect& rectInParent, const wxBitmap* background,
-                               const KitAssertSite& site) {
+                               const KitAssertSite& site, int line) {
     if (!background || !background->IsOk()) return false;
     const int width = background->GetWidth();
     const int height = background->GetHeight();
     const wxRect rect = rectInParent;
-    if (!KitCheck((rect.x < width) && (rect.x >= 0), site, __LINE__, "(rect.x < width) && (rect.x >= 0)"))
+    if (!KitCheck((rect.x < width) && (rect.x >= 0), site, line, "(rect.x < width) && (rect.x >= 0)"))
         return true;
-    if (!KitCheck((rect.y < height) && (rect.y >= 0), site, __LINE__, "(rect.y < height) && (rect.y >= 0)"))
+    if (!KitCheck((rect.y < height) && (rect.y >= 0), site, line, "(rect.y < height) && (rect.y >= 0)"))
         return true;
     const wxRect piece(rect.x, rect.y, std::min(rect.width, width - rect.x), std::min(rect.height, height - rect.y));
     if (piece.width <= 0 || piece.height <= 0) return true;
@@ -23,12 +23,12 @@ bool DrawParentBackgroundPiece(wxDC& dc, const wxRect& rectInParent, const wxBit
 }
 
 void EraseWithParentBackgroundPiece(wxWindow& control, wxEraseEvent& event, const wxBitmap* background,
-                                    const KitAssertSite& site) {
+                                    const KitAssertSite& site, int line) {
     std::unique_ptr<wxClientDC> ownDc;
     wxDC* dc = event.GetDC();
     if (!dc) {
         ownDc.reset(new wxClientDC(&control));
         dc = ownDc.get();
     }
-    if (!DrawParentBackgroundPiece(*dc, control.GetRect(), background, site)) event.Skip();
+    if (!DrawParentBackgroundPiece(*dc, control.GetRect(), background, site, line)) event.Skip();
 }

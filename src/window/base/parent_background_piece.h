@@ -15,15 +15,16 @@
 
 // Draws at (0, 0) of dc the part of `background` under `rectInParent`,
 // clipped to the background.  A rectangle that starts outside the
-// background is reported through `site` and draws nothing.  Returns false
-// when there is no usable background (the caller lets the toolkit erase).
+// background is reported through `site` at the caller's `line` and draws
+// nothing.  Returns false when there is no usable background (the caller
+// lets the toolkit erase).
 bool DrawParentBackgroundPiece(wxDC& dc, const wxRect& rectInParent, const wxBitmap* background,
-                               const KitAssertSite& site);
+                               const KitAssertSite& site, int line);
 
 // The erase handler's body: draws on the event's DC, or on a temporary
 // client DC when the event brings none, and skips the event when there is
 // no background.
 void EraseWithParentBackgroundPiece(wxWindow& control, wxEraseEvent& event, const wxBitmap* background,
-                                    const KitAssertSite& site);
+                                    const KitAssertSite& site, int line);
 
 #endif

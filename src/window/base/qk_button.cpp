@@ -128,7 +128,7 @@ void QkButton::OnPaint(wxPaintEvent&) {
 }
 
 void QkButton::OnEraseBackground(wxEraseEvent& event) {
-    EraseWithParentBackgroundPiece(*this, event, parent_background_, kEraseSite);
+    EraseWithParentBackgroundPiece(*this, event, parent_background_, kEraseSite, __LINE__);
 }
 
 void QkButton::Repaint() {

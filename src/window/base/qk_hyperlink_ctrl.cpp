@@ -25,6 +25,6 @@ void QkHyperlinkCtrl::OnEraseBackground(wxEraseEvent& event) {
         event.Skip();
         return;
     }
-    EraseWithParentBackgroundPiece(*this, event, parentBackground_,
-                                   KitAssertSite{"qk_hyperlink_ctrl", "QkHyperlinkCtrl", "OnEraseBackground"});
+    static const KitAssertSite kEraseSite{"qk_hyperlink_ctrl", "QkHyperlinkCtrl", "OnEraseBackground"};
+    EraseWithParentBackgroundPiece(*this, event, parentBackground_, kEraseSite, __LINE__);
 }

@@ -9,10 +9,10 @@
 
 namespace round_dialog {
 
-wxSize FaceSize(const wxBitmap* background, const KitAssertSite& site) {
+wxSize FaceSize(const wxBitmap* background, const KitAssertSite& site, int line) {
     // A dialog without its face is a plain window of this size.
     static const wxSize kSizeWithoutBackground(200, 100);
-    return KitCheckImage(background, site, __LINE__, "background") ? background->GetSize() : kSizeWithoutBackground;
+    return KitCheckImage(background, site, line, "background") ? background->GetSize() : kSizeWithoutBackground;
 }
 
 QkStaticLabel* MakeTitleLabel(wxDialog* dialog, wxBitmap* background, const wxString& title, const wxSize& start) {
@@ -22,14 +22,14 @@ QkStaticLabel* MakeTitleLabel(wxDialog* dialog, wxBitmap* background, const wxSt
 }
 
 void EraseWithBackground(wxWindow& dialog, wxEraseEvent& event, const wxBitmap* background,
-                         const KitAssertSite& site) {
+                         const KitAssertSite& site, int line) {
     std::unique_ptr<wxClientDC> ownDc;
     wxDC* dc = event.GetDC();
     if (!dc) {
         ownDc.reset(new wxClientDC(&dialog));
         dc = ownDc.get();
     }
-    if (!KitCheckImage(background, site, __LINE__, "background")) {
+    if (!KitCheckImage(background, site, line, "background")) {
         event.Skip();
         return;
     }
@@ -95,7 +95,7 @@ void QkRoundDialog::Init() {
 }
 
 bool QkRoundDialog::Create(wxWindow* parent, int id, const wxString& title, const wxPoint& pos) {
-    const wxSize size = round_dialog::FaceSize(background_, kCreateSite);
+    const wxSize size = round_dialog::FaceSize(background_, kCreateSite, __LINE__);
     if (!wxDialog::Create(parent, id, title, pos, size, wxFRAME_SHAPED, wxDialogNameStr)) return false;
     title_label_ = round_dialog::MakeTitleLabel(this, background_, title, start_);
     auto* button = new QkButton(background_, close_[0], close_[1], close_[2], this, round_dialog::kCloseId);
@@ -128,7 +128,7 @@ void QkRoundDialog::set_close(int index, wxBitmap* image) {
 }
 
 void QkRoundDialog::OnEraseBackground(wxEraseEvent& event) {
-    round_dialog::EraseWithBackground(*this, event, background_, kEraseSite);
+    round_dialog::EraseWithBackground(*this, event, background_, kEraseSite, __LINE__);
 }
 
 void QkRoundDialog::OnCloseClick(wxCommandEvent&) { round_dialog::Close(*this); }

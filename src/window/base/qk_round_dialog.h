@@ -20,13 +20,15 @@ namespace round_dialog {
 constexpr int kCloseId = 101;
 
 // The background's size, or a small fixed size when there is no usable
-// background (reported at `site`).
-wxSize FaceSize(const wxBitmap* background, const KitAssertSite& site);
+// background (reported at `site`, `line` of the caller).
+wxSize FaceSize(const wxBitmap* background, const KitAssertSite& site, int line);
 // The title label: bold default GUI font, white, moving the dialog.
 QkStaticLabel* MakeTitleLabel(wxDialog* dialog, wxBitmap* background, const wxString& title, const wxSize& start);
 // Draws the whole background at (0, 0) with its mask on the event's DC (or
-// a temporary client DC); leaves the event to the toolkit without one.
-void EraseWithBackground(wxWindow& dialog, wxEraseEvent& event, const wxBitmap* background, const KitAssertSite& site);
+// a temporary client DC); leaves the event to the toolkit without one
+// (reported at `site`, `line` of the caller).
+void EraseWithBackground(wxWindow& dialog, wxEraseEvent& event, const wxBitmap* background, const KitAssertSite& site,
+                         int line);
 // Ends the modal loop with the close id, or destroys a modeless dialog.
 void Close(wxDialog& dialog);
 

@@ -79,5 +79,5 @@ void QkStaticLabel::OnPaint(wxPaintEvent&) {
 
 void QkStaticLabel::OnEraseBackground(wxEraseEvent& event) {
     KitCheck(parent_background_ != nullptr, kEraseSite, __LINE__, "parent_background != NULL");
-    EraseWithParentBackgroundPiece(*this, event, parent_background_, kEraseSite);
+    EraseWithParentBackgroundPiece(*this, event, parent_background_, kEraseSite, __LINE__);
 }
