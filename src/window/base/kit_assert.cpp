@@ -23,7 +23,9 @@ bool KitCheck(bool holds, const KitAssertSite& site, int line, const char* condi
     return false;
 }
 
+// Runs on every paint: the condition text is only put together for a report.
 bool KitCheckImage(const wxBitmap* image, const KitAssertSite& site, int line, const char* name) {
-    if (!KitCheck(image != nullptr, site, line, (std::string(name) + " != NULL").c_str())) return false;
-    return KitCheck(image->IsOk(), site, line, (std::string(name) + "->IsOk()").c_str());
+    if (!image) return KitCheck(false, site, line, (std::string(name) + " != NULL").c_str());
+    if (!image->IsOk()) return KitCheck(false, site, line, (std::string(name) + "->IsOk()").c_str());
+    return true;
 }
