@@ -106,7 +106,7 @@ void FjRadioButton::PaintFace(wxDC& dc) {
     const wxSize imageSize = ImageSize(*image);
     if (image->IsOk()) dc.DrawBitmap(*image, 0, (height - imageSize.y) / 2, true);
     dc.SetFont(GetFont());
-    const wxSize text = GetTextSize();
+    const wxSize text = dc.GetTextExtent(label_);
     dc.SetTextForeground(textColour_);
     dc.DrawText(label_, distance_ + imageSize.x, (height - text.y) / 2);
 }
