@@ -1,5 +1,11 @@
 #include "window/base/kit_paint.h"
 
+wxDC& EraseDc(wxWindow& window, wxEraseEvent& event, std::unique_ptr<wxClientDC>& own) {
+    if (wxDC* dc = event.GetDC()) return *dc;
+    own.reset(new wxClientDC(&window));
+    return *own;
+}
+
 void DrawBackgroundCopy(wxDC& dc, const wxBitmap& background) {
     if (background.IsOk()) dc.DrawBitmap(background, 0, 0, true);
 }

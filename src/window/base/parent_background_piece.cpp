@@ -5,6 +5,8 @@
 
 #include <wx/dcclient.h>
 
+#include "window/base/kit_paint.h"
+
 bool DrawParentBackgroundPiece(wxDC& dc, const wxRect& rectInParent, const wxBitmap* background,
                                const KitAssertSite& site, int line) {
     if (!background || !background->IsOk()) return false;
@@ -25,10 +27,5 @@ bool DrawParentBackgroundPiece(wxDC& dc, const wxRect& rectInParent, const wxBit
 void EraseWithParentBackgroundPiece(wxWindow& control, wxEraseEvent& event, const wxBitmap* background,
                                     const KitAssertSite& site, int line) {
     std::unique_ptr<wxClientDC> ownDc;
-    wxDC* dc = event.GetDC();
-    if (!dc) {
-        ownDc.reset(new wxClientDC(&control));
-        dc = ownDc.get();
-    }
-    if (!DrawParentBackgroundPiece(*dc, control.GetRect(), background, site, line)) event.Skip();
+    if (!DrawParentBackgroundPiece(EraseDc(control, event, ownDc), control.GetRect(), background, site, line)) event.Skip();
 }

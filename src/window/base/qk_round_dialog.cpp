@@ -5,6 +5,7 @@
 #include <wx/dcclient.h>
 #include <wx/settings.h>
 
+#include "window/base/kit_paint.h"
 #include "window/base/qk_title_label.h"
 
 namespace round_dialog {
@@ -24,16 +25,12 @@ QkStaticLabel* MakeTitleLabel(wxDialog* dialog, wxBitmap* background, const wxSt
 void EraseWithBackground(wxWindow& dialog, wxEraseEvent& event, const wxBitmap* background,
                          const KitAssertSite& site, int line) {
     std::unique_ptr<wxClientDC> ownDc;
-    wxDC* dc = event.GetDC();
-    if (!dc) {
-        ownDc.reset(new wxClientDC(&dialog));
-        dc = ownDc.get();
-    }
+    wxDC& dc = EraseDc(dialog, event, ownDc);
     if (!KitCheckImage(background, site, line, "background")) {
         event.Skip();
         return;
     }
-    dc->DrawBitmap(*background, 0, 0, true);
+    dc.DrawBitmap(*background, 0, 0, true);
 }
 
 void Close(wxDialog& dialog) {
