@@ -15,12 +15,6 @@ wxBEGIN_EVENT_TABLE(FjBitmapButton, wxControl)
     EVT_LEFT_UP(FjBitmapButton::OnUp)
 wxEND_EVENT_TABLE()
 
-namespace {
-
-bool Usable(const wxBitmap* bitmap) { return bitmap && bitmap->IsOk(); }
-
-}  // namespace
-
 FjBitmapButton::FjBitmapButton() = default;
 
 FjBitmapButton::FjBitmapButton(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,

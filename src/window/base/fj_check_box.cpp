@@ -22,12 +22,6 @@ wxBEGIN_EVENT_TABLE(FjCheckBox, wxControl)
     EVT_MOUSE_CAPTURE_LOST(FjCheckBox::OnCaptureLost)
 wxEND_EVENT_TABLE()
 
-namespace {
-
-bool Usable(const wxBitmap* bitmap) { return bitmap && bitmap->IsOk(); }
-
-}  // namespace
-
 FjCheckBox::FjCheckBox() = default;
 
 FjCheckBox::FjCheckBox(wxWindow* parent, wxWindowID id, const wxString& label, const wxPoint& pos,

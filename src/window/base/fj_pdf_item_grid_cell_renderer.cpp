@@ -3,12 +3,7 @@
 #include <wx/dc.h>
 
 #include "app/image_util.h"
-
-namespace {
-
-bool Usable(const wxBitmap* bitmap) { return bitmap && bitmap->IsOk(); }
-
-}  // namespace
+#include "window/base/kit_paint.h"
 
 FjPdfItemGridCellRenderer::FjPdfItemGridCellRenderer() {
     lockImage_ = ImageUtil::GetBitmapResourceP("image/base/lock.png", wxBITMAP_TYPE_PNG);

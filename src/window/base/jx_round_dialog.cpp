@@ -4,6 +4,7 @@
 
 #include "app/image_util.h"
 #include "window/base/kit_assert.h"
+#include "window/base/kit_paint.h"
 #include "window/base/qk_round_dialog.h"
 #include "window/base/qk_title_label.h"
 
@@ -73,7 +74,7 @@ void JxRoundDialog::MakeCloseButton(int dialogWidth) {
     // The button owns the first three; the disable image is the normal one again.
     close_button_->set_normal_bitmap(normal)->set_down_bitmap(pressed)->set_enter_bitmap(current);
     close_button_->set_disable_bitmap(normal);
-    if (background_ && background_->IsOk()) {
+    if (Usable(background_)) {
         std::unique_ptr<wxBitmap> piece(
             ImageUtil::GetBackgroundImageFromPositionP(*background_, x, y, size.x, size.y));
         close_button_->set_background(*piece);

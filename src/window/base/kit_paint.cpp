@@ -1,5 +1,7 @@
 #include "window/base/kit_paint.h"
 
+bool Usable(const wxBitmap* image) { return image && image->IsOk(); }
+
 wxDC& EraseDc(wxWindow& window, wxEraseEvent& event, std::unique_ptr<wxClientDC>& own) {
     if (wxDC* dc = event.GetDC()) return *dc;
     own.reset(new wxClientDC(&window));

@@ -12,6 +12,9 @@
 
 #include "window/base/kit_assert.h"
 
+// True when there is an image and it can be drawn.
+bool Usable(const wxBitmap* image);
+
 // The DC an erase handler draws on: the event's own, or else a client DC of
 // `window` that `own` keeps alive for the rest of the handler.
 wxDC& EraseDc(wxWindow& window, wxEraseEvent& event, std::unique_ptr<wxClientDC>& own);

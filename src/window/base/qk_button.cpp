@@ -73,7 +73,7 @@ bool QkButton::Create(wxWindow* parent, int id, const wxPoint& pos) {
     const wxSize size = CheckNormal(normal, kCreateSite, __LINE__) ? normal->GetSize() : kSizeWithoutImage;
     SetBackgroundStyle(wxBG_STYLE_ERASE);
     if (!wxControl::Create(parent, id, pos, size, wxBORDER_NONE, wxDefaultValidator, wxControlNameStr)) return false;
-    if (normal && normal->IsOk()) DoSetShape(*normal);
+    if (Usable(normal)) DoSetShape(*normal);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <wx/dcclient.h>
 
 #include "window/base/kit_assert.h"
+#include "window/base/kit_paint.h"
 
 wxBEGIN_EVENT_TABLE(QKPieceWindow, wxPanel)
     EVT_PAINT(QKPieceWindow::OnPaint)
@@ -25,7 +26,7 @@ bool QKPieceWindow::Create(wxWindow* parent, wxWindowID id, const wxPoint& pos, 
 void QKPieceWindow::DoSetShape(const wxBitmap&) {}
 
 void QKPieceWindow::PaintBackground(wxDC& dc) const {
-    if (background_ && background_->IsOk()) dc.DrawBitmap(*background_, 0, 0, true);
+    if (Usable(background_)) dc.DrawBitmap(*background_, 0, 0, true);
 }
 
 void QKPieceWindow::OnPaint(wxPaintEvent&) {
