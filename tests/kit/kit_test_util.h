@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 #include <wx/bitmap.h>
 #include <wx/colour.h>
-#include <wx/dc.h>
 #include <wx/event.h>
 #include <wx/font.h>
 #include <wx/frame.h>
