@@ -9,12 +9,12 @@
 
 #include "kit/kit_test_util.h"
 #include "support/gui_test.h"
-#include "window/base/kit_text.h"
 
 namespace {
 
 using kittest::AllPixels;
 using kittest::DifferingPixels;
+using kittest::MeasuredWithAMemoryDc;
 using kittest::Render;
 using kittest::SendMouse;
 using kittest::SolidBitmap;
@@ -128,7 +128,7 @@ TEST_F(FjCheckBoxTest, CheckFromCodeQueuesNothing) {
 }
 
 TEST_F(FjCheckBoxTest, PackSizesTheBoxToImageGapAndLabel) {
-    const wxSize text = MeasureText("Remember the folder", box_->GetFont());
+    const wxSize text = MeasuredWithAMemoryDc("Remember the folder", box_->GetFont());
     EXPECT_EQ(box_->GetSize(), wxSize(14 + 6 + text.x, std::max(14, text.y)));
     box_->SetText("Keep");
     EXPECT_EQ(box_->GetText(), "Keep");
@@ -156,7 +156,7 @@ TEST_P(FjCheckBoxFace, DrawsTheImageOfItsStateAndPlacesTheLabel) {
     if (c.pack) box->Pack();
     box->SetSize(wxSize(120, c.boxHeight));
     box->Check(c.checked);
-    const int textHeight = c.pack ? MeasureText("Keep", box->GetFont()).y : 0;
+    const int textHeight = c.pack ? MeasuredWithAMemoryDc("Keep", box->GetFont()).y : 0;
 
     const wxSize size(120, std::max(c.boxHeight, 60));
     const wxBitmap face = Render(size, *wxWHITE, [&](wxDC& dc) {

@@ -9,12 +9,12 @@
 #include "kit/kit_test_util.h"
 #include "support/gui_test.h"
 #include "window/base/fj_radio_manager.h"
-#include "window/base/kit_text.h"
 
 namespace {
 
 using kittest::AllPixels;
 using kittest::DifferingPixels;
+using kittest::MeasuredWithAMemoryDc;
 using kittest::Render;
 using kittest::SendMouse;
 using kittest::SolidBitmap;
@@ -89,7 +89,7 @@ TEST_F(FjRadioButtonTest, AClickOnARadioOutsideAnyGroupDoesNothing) {
 
 TEST_F(FjRadioButtonTest, SizesItselfToTheSelectedImageTheDistanceAndTheLabel) {
     FjRadioButton* radio = radios_[0];
-    const wxSize text = MeasureText("Portrait", radio->GetFont());
+    const wxSize text = MeasuredWithAMemoryDc("Portrait", radio->GetFont());
     EXPECT_EQ(radio->GetTextSize(), text);
     EXPECT_EQ(radio->GetSize(), wxSize(12 + 6 + text.x, std::max(12, text.y)));
 
@@ -97,7 +97,7 @@ TEST_F(FjRadioButtonTest, SizesItselfToTheSelectedImageTheDistanceAndTheLabel) {
     EXPECT_EQ(radio->GetSize(), wxSize(12 + 6 + text.x, std::max(12, text.y))) << "no resize";
     const wxFont large(wxFontInfo(24));
     radio->SetTextFont(large);
-    const wxSize largeText = MeasureText("Portrait", large);
+    const wxSize largeText = MeasuredWithAMemoryDc("Portrait", large);
     EXPECT_EQ(radio->GetSize(), wxSize(12 + 20 + largeText.x, std::max(12, largeText.y)));
 }
 
