@@ -8,6 +8,7 @@
 #include "app/image_util.h"
 #include "kit/kit_test_util.h"
 #include "kit/kit_theme_fixture.h"
+#include "support/built_theme.h"
 #include "window/base/fj_pdf_item_grid_cell_renderer.h"
 #include "window/base/jx_regular_cell_renderer.h"
 
@@ -107,7 +108,7 @@ TEST_F(KitCellRendererTest, TheRegularRendererFillsTheCellOrangeWithABlackOutlin
 // The installed theme, drawn from our own sources: the two row icons share
 // one height of about 16 px; the message icon is about 32 px.
 TEST(KitThemeIcons, RowIconsShareOneHeightAndTheMessageIconIsLarger) {
-    kittest::EnableThemeLoading();
+    guitest::EnableThemeReading();
     std::unique_ptr<wxBitmap> lock(ImageUtil::GetBitmapResourceP("image/base/lock.png", wxBITMAP_TYPE_PNG));
     std::unique_ptr<wxBitmap> mark(ImageUtil::GetBitmapResourceP("image/base/delete.png", wxBITMAP_TYPE_PNG));
     std::unique_ptr<wxBitmap> info(ImageUtil::GetBitmapResourceP("image/base/information.png", wxBITMAP_TYPE_PNG));

@@ -3,26 +3,17 @@
 #include <memory>
 
 #include <wx/filename.h>
-#include <wx/filesys.h>
-#include <wx/fs_arc.h>
 #include <wx/image.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
 #include "app/app_util.h"
+#include "support/built_theme.h"
 
 namespace kittest {
 
-void EnableThemeLoading() {
-    static bool registered = false;
-    if (registered) return;
-    registered = true;
-    wxFileSystem::AddHandler(new wxArchiveFSHandler);
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-}
-
 TempTheme::TempTheme(const std::map<wxString, wxBitmap>& entries) {
-    EnableThemeLoading();
+    guitest::EnableThemeReading();
     const wxString file = wxFileName::CreateTempFileName(wxFileName::GetTempDir() + "/kit-theme-");
     wxRemoveFile(file);
     dir_ = file;

@@ -1,7 +1,7 @@
 // A theme archive of the test's own making: PNG entries written into
 // "Themes/default.zip" of a fresh folder that stands in for the install
-// folder while the object lives.  Also registers the archive file system
-// and the PNG handler that loading theme images needs.
+// folder while the object lives.  Also registers what loading theme images
+// needs.
 #ifndef TESTS_KIT_KIT_THEME_FIXTURE_H
 #define TESTS_KIT_KIT_THEME_FIXTURE_H
 
@@ -11,9 +11,6 @@
 #include <wx/string.h>
 
 namespace kittest {
-
-// Registers what reading the installed theme needs; safe to call often.
-void EnableThemeLoading();
 
 class TempTheme {
 public:

@@ -8,14 +8,12 @@
 
 #include <gtest/gtest.h>
 #include <wx/filename.h>
-#include <wx/filesys.h>
-#include <wx/fs_arc.h>
-#include <wx/image.h>
 #include <wx/timer.h>
 
 #include "app/app_util.h"
 #include "app/image_util.h"
 #include "kit/kit_test_util.h"
+#include "support/built_theme.h"
 #include "support/gui_test.h"
 #include "window/base/jx_round_dialog.h"
 
@@ -29,14 +27,6 @@ using kittest::SolidBitmap;
 using kittest::TrackedBitmap;
 
 const wxColour kFace(40, 90, 160), kCorner(250, 160, 0), kClose(200, 0, 0);
-
-void UseTheInstalledTheme() {
-    static bool registered = false;
-    if (registered) return;
-    wxFileSystem::AddHandler(new wxArchiveFSHandler);
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG)) wxImage::AddHandler(new wxPNGHandler);
-    registered = true;
-}
 
 // 300x120, with the top-right 60x40 in a colour of its own.
 wxBitmap BackgroundPixels() {
@@ -86,7 +76,7 @@ const Kind kJx{"JxRoundDialog", MakeJx};
 
 class RoundDialogTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { UseTheInstalledTheme(); }
+    static void SetUpTestSuite() { guitest::EnableThemeReading(); }
     void TearDown() override {
         AppUtil::SetInstallDirectoryOverride(wxEmptyString);
         if (dialog_) dialog_->Destroy();

@@ -11,13 +11,16 @@
 
 namespace guitest {
 
-bool UseBuiltTheme() {
+void EnableThemeReading() {
     static bool registered = false;
-    if (!registered) {
-        wxFileSystem::AddHandler(new wxArchiveFSHandler);
-        wxInitAllImageHandlers();
-        registered = true;
-    }
+    if (registered) return;
+    registered = true;
+    wxFileSystem::AddHandler(new wxArchiveFSHandler);
+    wxInitAllImageHandlers();
+}
+
+bool UseBuiltTheme() {
+    EnableThemeReading();
     const char* bin = std::getenv("VANTELIX_BIN_DIR");
     if (!bin) {
         // A fatal failure, so that a test whose set-up needs the theme does not run.
