@@ -60,14 +60,9 @@ protected:
             }
             static const wxEventType kTypes[] = {wxEVT_ENTER_WINDOW, wxEVT_LEAVE_WINDOW, wxEVT_LEFT_DOWN,
                                                  wxEVT_LEFT_UP,      wxEVT_LEFT_UP,      wxEVT_LEFT_DCLICK};
-            wxMouseEvent event(kTypes[step]);
-            event.SetEventObject(button_);
-            event.SetId(kButtonId);
             // GTK sends the release to the pressed window, with the pointer's
             // position outside it when it was let go elsewhere.
-            event.SetPosition(step == kUpOutside ? wxPoint(-30, 45) : wxPoint(8, 8));
-            event.SetLeftDown(step == kDown || step == kDoubleClick);
-            button_->GetEventHandler()->ProcessEvent(event);
+            kittest::SendMouse(button_, kTypes[step], step == kUpOutside ? wxPoint(-30, 45) : wxPoint(8, 8));
         }
     }
 

@@ -53,14 +53,8 @@ wxDialog* MakeJx(wxBitmap* background) {
 
 // Clicks a close button as the user does: pointer in, press, release.
 void ClickLikeAUser(wxWindow* button) {
-    for (wxEventType type : {wxEVT_ENTER_WINDOW, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP}) {
-        wxMouseEvent event(type);
-        event.SetEventObject(button);
-        event.SetId(button->GetId());
-        event.SetPosition(wxPoint(5, 5));
-        event.SetLeftDown(type == wxEVT_LEFT_DOWN);
-        button->GetEventHandler()->ProcessEvent(event);
-    }
+    for (wxEventType type : {wxEVT_ENTER_WINDOW, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
+        kittest::SendMouse(button, type, wxPoint(5, 5));
 }
 
 wxWindow* CloseButtonOf(wxDialog* dialog) { return dialog->FindWindow(round_dialog::kCloseId); }
