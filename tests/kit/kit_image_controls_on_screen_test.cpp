@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 #include <wx/clntdata.h>
-#include <wx/utils.h>
 
 #include "kit/kit_test_util.h"
 #include "support/gui_test.h"
@@ -23,8 +22,6 @@
 #include "window/base/qk_piece_window.h"
 
 namespace {
-
-using kittest::SendMouse;
 
 // A group that the control's window owns (as its client data), so that it
 // goes with the control.
@@ -55,13 +52,10 @@ TEST_P(KitImageControlsOnScreen, PaintAndTrackTheMouseWithoutTheirImages) {
     guitest::AssertCapture capture;
     wxWindow* control = c.make(frame_);
     frame_->Show();
-    for (wxEventType type : {wxEVT_ENTER_WINDOW, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEAVE_WINDOW}) {
-        SendMouse(control, type);
+    kittest::PassThePointerOver(control, [control] {
         control->Refresh();
         control->Update();
-        guitest::Pump(1);
-        wxMilliSleep(5);
-    }
+    });
     frame_->Hide();
     for (const std::string& record : capture.Records()) {
         bool allowed = false;

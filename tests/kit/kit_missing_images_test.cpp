@@ -5,7 +5,6 @@
 #include <ostream>
 
 #include <gtest/gtest.h>
-#include <wx/utils.h>
 
 #include "kit/kit_test_util.h"
 #include "support/gui_test.h"
@@ -19,7 +18,6 @@
 namespace {
 
 using kittest::Render;
-using kittest::SendMouse;
 
 struct MissingImageCase {
     const char* name;
@@ -33,14 +31,10 @@ class KitMissingImages : public kittest::KitTest, public ::testing::WithParamInt
 TEST_P(KitMissingImages, PaintWithoutAssertions) {
     const MissingImageCase& c = GetParam();
     wxWindow* control = c.make(frame_);
-    Render(wxSize(80, 40), *wxWHITE, [&](wxDC& dc) { c.paint(control, dc); });
+    const auto paint = [&] { Render(wxSize(80, 40), *wxWHITE, [&](wxDC& dc) { c.paint(control, dc); }); };
+    paint();
     frame_->Show();
-    for (wxEventType type : {wxEVT_ENTER_WINDOW, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEAVE_WINDOW}) {
-        SendMouse(control, type);
-        Render(wxSize(80, 40), *wxWHITE, [&](wxDC& dc) { c.paint(control, dc); });
-        guitest::Pump(1);
-        wxMilliSleep(5);
-    }
+    kittest::PassThePointerOver(control, paint);
     frame_->Hide();
 }
 

@@ -3,6 +3,7 @@
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 #include <wx/object.h>
+#include <wx/utils.h>
 #include <wx/window.h>
 
 #include "support/gui_test.h"
@@ -40,6 +41,15 @@ wxSize MeasuredWithAMemoryDc(const wxString& text, const wxFont& font) {
     wxMemoryDC dc(scratch);
     dc.SetFont(font);
     return dc.GetTextExtent(text);
+}
+
+void PassThePointerOver(wxWindow* control, const std::function<void()>& repaint) {
+    for (wxEventType type : {wxEVT_ENTER_WINDOW, wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEAVE_WINDOW}) {
+        SendMouse(control, type);
+        repaint();
+        guitest::Pump(1);
+        wxMilliSleep(5);
+    }
 }
 
 std::string Describe(const wxColour& colour) {

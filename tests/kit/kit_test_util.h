@@ -44,6 +44,10 @@ wxBitmap MaskedBitmap(const wxSize& size, const wxColour& fill, const wxRect& re
 // The text's extent in the font, measured apart from the control under test.
 wxSize MeasuredWithAMemoryDc(const wxString& text, const wxFont& font);
 
+// The pointer passing over a shown control as the user's does: enter, press,
+// release, leave; after each event `repaint` runs and the toolkit gets a turn.
+void PassThePointerOver(wxWindow* control, const std::function<void()>& repaint);
+
 // The values (GetValue) of the controls, in order.
 template <class Control>
 std::vector<bool> ValuesOf(const std::vector<Control*>& controls) {
