@@ -12,8 +12,8 @@ namespace guitest {
 void EnableThemeReading();
 
 // Enables theme reading and makes the build's runtime folder the install
-// folder.  False, with a fatal test
-// failure, when the test does not run through ctest.
+// folder.  False, with a fatal test failure, when the test does not run
+// through ctest.
 bool UseBuiltTheme();
 
 }  // namespace guitest

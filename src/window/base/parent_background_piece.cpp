@@ -27,5 +27,6 @@ bool DrawParentBackgroundPiece(wxDC& dc, const wxRect& rectInParent, const wxBit
 void EraseWithParentBackgroundPiece(wxWindow& control, wxEraseEvent& event, const wxBitmap* background,
                                     const KitAssertSite& site, int line) {
     std::unique_ptr<wxClientDC> ownDc;
-    if (!DrawParentBackgroundPiece(EraseDc(control, event, ownDc), control.GetRect(), background, site, line)) event.Skip();
+    wxDC& dc = EraseDc(control, event, ownDc);
+    if (!DrawParentBackgroundPiece(dc, control.GetRect(), background, site, line)) event.Skip();
 }
