@@ -1,6 +1,6 @@
 // list_bench: times adding 1,000 one-page PDFs to a real file list through
-// its path list, with the product's probe and a repaint per row as the
-// program does it, and the probe alone for comparison.  Needs a display
+// its path list, with the product's probe and repaints (at most every 50 ms)
+// as the program does it, and the probe alone for comparison.  Needs a display
 // (run it under xvfb-run).  Usage: list_bench [count]
 #include <chrono>
 #include <cstdio>
@@ -8,11 +8,6 @@
 #include <filesystem>
 #include <string>
 
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFObjectHandle.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
-#include <qpdf/QPDFPageObjectHelper.hh>
-#include <qpdf/QPDFWriter.hh>
 #include <wx/app.h>
 #include <wx/arrstr.h>
 #include <wx/evtloop.h>
@@ -22,39 +17,27 @@
 
 #include "app/app_events.h"
 #include "app/product_hooks.h"
+#include "bench_corpus.h"
 #include "job/file_probe.h"
+#include "job/path_list.h"
+#include "window/main/main_frame_veranth.h"
 #include "window/main/select_window_veranth.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-void WriteOnePagePdf(const std::string& path) {
-    QPDF pdf;
-    pdf.emptyPDF();
-    QPDFObjectHandle font = pdf.makeIndirectObject(
-        QPDFObjectHandle::parse("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"));
-    QPDFObjectHandle resources = QPDFObjectHandle::parse("<< /Font << >> >>");
-    resources.getKey("/Font").replaceKey("/F1", font);
-    QPDFObjectHandle page = QPDFObjectHandle::parse("<< /Type /Page /MediaBox [0 0 612 792] >>");
-    page.replaceKey("/Contents", QPDFObjectHandle::newStream(&pdf, "BT /F1 24 Tf 72 720 Td (1) Tj ET\n"));
-    page.replaceKey("/Resources", resources);
-    QPDFPageDocumentHelper(pdf).addPage(QPDFPageObjectHelper(pdf.makeIndirectObject(page)), false);
-    QPDFWriter writer(pdf, path.c_str());
-    writer.write();
-}
-
 // `count` copies of one small PDF in a fresh folder; the path list of them.
 wxString MakeCorpus(const std::filesystem::path& folder, int count) {
     std::filesystem::create_directories(folder);
     const std::filesystem::path first = folder / "file0000.pdf";
-    WriteOnePagePdf(first.string());
-    wxString pathList = wxString::FromUTF8(first.string()) + "|";
+    bench::WriteCorpus({{"file0000.pdf", first.string(), 1, 0, false}});
+    wxString pathList = wxString::FromUTF8(first.string()) + kPathListSeparator;
     for (int i = 1; i < count; ++i) {
         char name[32];
         std::snprintf(name, sizeof name, "file%04d.pdf", i);
         std::filesystem::copy_file(first, folder / name, std::filesystem::copy_options::overwrite_existing);
-        pathList += wxString::FromUTF8((folder / name).string()) + "|";
+        pathList += wxString::FromUTF8((folder / name).string()) + kPathListSeparator;
     }
     return pathList;
 }
@@ -63,7 +46,7 @@ SelectWindowVERANTH* MakeList(wxFrame* frame) {
     const wxSize size(745, 560);
     auto* list = new SelectWindowVERANTH(new wxBitmap(size.x, size.y, 24), frame, kIdFileList, wxPoint(15, 3), size,
                                          wxBORDER_SIMPLE | wxTAB_TRAVERSAL);
-    list->SetDrawProgressColumn(4);
+    list->SetDrawProgressColumn(veranthlist::kStatusColumn);
     list->AddTitle("  ", 30, false);
     list->AddTitle("File Name", 200, true);
     list->AddTitle("Size", 100, true);
@@ -79,8 +62,7 @@ SelectWindowVERANTH* MakeList(wxFrame* frame) {
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
 int RunBench(int count) {
-    _FileFilter = VERANTH_FileFilter;
-    _IsMatchProcessFileType = FENWISTLE_IsMatchProcessFileType;
+    InstallVeranthProductHooks();
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / ("list_bench_" + std::to_string(::getpid()));
     const wxString pathList = MakeCorpus(folder, count);
@@ -92,7 +74,7 @@ int RunBench(int count) {
     wxYield();
 
     const Clock::time_point probeStart = Clock::now();
-    for (const wxString& path : wxSplit(pathList.BeforeLast('|'), '|', '\0')) VERANTH_FileFilter(path);
+    for (const wxString& path : SplitPathList(pathList)) VERANTH_FileFilter(path);
     const double probeOnly = Seconds(Clock::now() - probeStart);
 
     const Clock::time_point addStart = Clock::now();
@@ -119,7 +101,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     wxApp::SetInstance(new wxApp);
-    if (!wxEntryStart(argc, argv)) {
+    // The count is ours: the toolkit's own command-line parser would refuse it.
+    int toolkitArgc = 1;
+    if (!wxEntryStart(toolkitArgc, argv)) {
         std::fprintf(stderr, "cannot start the toolkit: is a display available?\n");
         return 1;
     }

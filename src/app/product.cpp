@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <wx/filefn.h>
+#include <wx/msgdlg.h>
 #include <wx/utils.h>
 
 #include "app/app_util.h"
@@ -19,6 +20,9 @@ wxString GetProductAlias() {
 
 wxString GetWholeProductAlias() { return GetProductAlias(); }
 wxString GetDialogTitle() { return GetProductAlias(); }
+void ShowInfo(const wxString& text, wxWindow* parent) {
+    wxMessageBox(text, GetDialogTitle(), wxOK | wxICON_INFORMATION, parent);
+}
 wxString GetProductVersion() { return "2.1.4"; }
 wxString GetProductName() { return "VERANTH_KELD"; }
 wxString GetCorporation() { return "Maroquil"; }

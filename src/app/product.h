@@ -8,9 +8,14 @@
 
 #include <wx/string.h>
 
+class wxWindow;
+
 wxString GetProductAlias();
 wxString GetWholeProductAlias();
 wxString GetDialogTitle();
+// A modal information box (OK button, information icon) with the dialog
+// title as caption, over `parent` (none: the toolkit's choice).
+void ShowInfo(const wxString& text, wxWindow* parent = nullptr);
 wxString GetProductVersion();
 wxString GetProductName();
 wxString GetCorporation();

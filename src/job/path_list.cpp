@@ -2,7 +2,6 @@
 
 #include <wx/app.h>
 #include <wx/filedlg.h>
-#include <wx/msgdlg.h>
 
 #include "app/file_util.h"
 #include "app/product.h"
@@ -11,37 +10,47 @@
 
 namespace {
 
-const char kSeparator = '|';
+bool CanTravel(const wxString& path) { return !path.Contains(wxString(kPathListSeparator)); }
 
-bool CanTravel(const wxString& path) { return !path.Contains(wxString(kSeparator)); }
+void AppendPath(const wxString& path, wxString& seq) { seq += ToSlashSeparators(path) + kPathListSeparator; }
 
 int AppendTravellingPaths(const wxArrayString& paths, wxString& seq) {
     int appended = 0;
     for (const wxString& path : paths) {
         if (!CanTravel(path)) continue;
-        seq += ToSlashSeparators(path) + kSeparator;
+        AppendPath(path, seq);
         ++appended;
     }
     return appended;
 }
 
-bool IsProductFile(const wxString& path) {
-    // The whole path counts as the extension when it holds no ".".
-    return DomainProduct::IsMatchProcessFileType(path.AfterLast('.').Lower());
-}
-
-void ShowRefusal(const wxString& path) {
-    wxMessageBox(" Fail to open file  \n " + path, GetDialogTitle(), wxOK | wxICON_INFORMATION, nullptr);
-}
+void ShowRefusal(const wxString& path) { ShowInfo(" Fail to open file  \n " + path); }
 
 }  // namespace
+
+wxArrayString SplitPathList(const wxString& pathList) {
+    wxArrayString paths;
+    size_t start = 0;
+    for (size_t end = pathList.find(kPathListSeparator); end != wxString::npos;
+         end = pathList.find(kPathListSeparator, start)) {
+        paths.Add(pathList.substr(start, end - start));
+        start = end + 1;
+    }
+    if (start < pathList.length()) paths.Add(pathList.substr(start));
+    return paths;
+}
+
+bool IsAcceptablePath(const wxString& path) {
+    // The whole path counts as the extension when it holds no ".".
+    return DomainProduct::IsMatchProcessFileType(path.AfterLast('.').Lower()) && CanTravel(path);
+}
 
 void AppendFilePathSeq(const wxArrayString& paths, wxString& seq) {
     // A path that cannot travel is named, as the add-files dialog does, so
     // that a dropped file never vanishes without a word.
     for (const wxString& path : paths) {
         if (CanTravel(path))
-            seq += ToSlashSeparators(path) + kSeparator;
+            AppendPath(path, seq);
         else
             ShowRefusal(path);
     }
@@ -61,8 +70,8 @@ int CreateFilePathSeqFromFolder(const wxArrayString& patterns, const wxString& d
 wxString AcceptChosenFiles(const wxArrayString& paths) {
     wxString seq;
     for (const wxString& path : paths) {
-        if (IsProductFile(path) && CanTravel(path)) {
-            seq += ToSlashSeparators(path) + kSeparator;
+        if (IsAcceptablePath(path)) {
+            AppendPath(path, seq);
         } else {
             ShowRefusal(path);
         }

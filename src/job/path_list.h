@@ -8,6 +8,17 @@
 #include <wx/arrstr.h>
 #include <wx/string.h>
 
+// What ends each path of a path list.
+constexpr char kPathListSeparator = '|';
+
+// The paths of a path list, in order.  An empty piece between two separators
+// is a path; the empty rest after the last separator is not.
+wxArrayString SplitPathList(const wxString& pathList);
+
+// True when the product takes the path's file type (by its extension, the
+// whole path when it holds no ".") and the path can travel in a path list.
+bool IsAcceptablePath(const wxString& path);
+
 // Appends each path of the array, in order, to `seq`; a path holding "|" is
 // named in a message box and left out.
 void AppendFilePathSeq(const wxArrayString& paths, wxString& seq);

@@ -6,10 +6,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/filedlg.h>
-#include <wx/modalhook.h>
 #include <wx/msgdlg.h>
 #include <wx/tokenzr.h>
 
@@ -21,46 +22,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Answers every modal dialog at once and remembers what was shown.
-class DialogRecorder : public wxModalDialogHook {
-public:
-    struct Shown {
-        std::string kind;
-        wxString message;
-        wxString caption;
-        long style = 0;
-        wxString directory;
-        wxString wildcard;
-    };
-
-    explicit DialogRecorder(int answer) : answer_(answer) { Register(); }
-    ~DialogRecorder() override { Unregister(); }
-
-    std::vector<Shown> shown;
-
-protected:
-    int Enter(wxDialog* dialog) override {
-        Shown s;
-        if (auto* box = dynamic_cast<wxMessageDialog*>(dialog)) {
-            s.kind = "message";
-            s.message = box->GetMessage();
-            s.caption = box->GetTitle();
-            s.style = box->GetMessageDialogStyle();
-        } else if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) {
-            s.kind = "files";
-            s.message = files->GetMessage();
-            s.style = files->GetWindowStyle();
-            s.directory = files->GetDirectory();
-            s.wildcard = files->GetWildcard();
-        }
-        shown.push_back(s);
-        return answer_;
-    }
-    void Exit(wxDialog*) override {}
-
-private:
-    int answer_;
+// What a file dialog was shown with, beside what the recorder keeps of it.
+struct ShownFileDialog {
+    wxString message;
+    long style = 0;
+    wxString directory;
+    wxString wildcard;
 };
+
+void RecordFileDialogs(guitest::DialogRecorder& dialogs, std::vector<ShownFileDialog>& shown) {
+    dialogs.OnDialog([&shown](wxDialog* dialog) {
+        auto* files = dynamic_cast<wxFileDialog*>(dialog);
+        if (!files) return;
+        shown.push_back({files->GetMessage(), files->GetWindowStyle(), files->GetDirectory(), files->GetWildcard()});
+    });
+}
 
 wxArrayString Paths(std::initializer_list<const char*> paths) {
     wxArrayString array;
@@ -160,16 +136,17 @@ TEST_P(AcceptChosenFilesTest, RefusedFilesAreNamedAndLeftOut) {
     const ChoiceCase& c = GetParam();
     wxArrayString chosen;
     for (const char* p : c.chosen) chosen.Add(wxString::FromUTF8(p));
-    DialogRecorder dialogs(wxID_OK);
+    guitest::DialogRecorder dialogs(wxID_OK);
 
     EXPECT_EQ(AcceptChosenFiles(chosen), c.expectedList);
 
-    ASSERT_EQ(dialogs.shown.size(), c.refused.size());
+    ASSERT_EQ(dialogs.Dialogs().size(), c.refused.size());
     for (size_t i = 0; i < c.refused.size(); ++i) {
-        EXPECT_EQ(dialogs.shown[i].kind, "message");
-        EXPECT_EQ(dialogs.shown[i].message, " Fail to open file  \n " + wxString::FromUTF8(c.refused[i]));
-        EXPECT_EQ(dialogs.shown[i].caption, GetDialogTitle());
-        EXPECT_EQ(dialogs.shown[i].style & (wxOK | wxCANCEL | wxYES_NO | wxICON_MASK), wxOK | wxICON_INFORMATION);
+        const guitest::RecordedDialog& shown = dialogs.Dialogs()[i];
+        EXPECT_EQ(shown.className, "wxMessageDialog");
+        EXPECT_EQ(shown.message, " Fail to open file  \n " + std::string(c.refused[i]));
+        EXPECT_EQ(shown.caption, GetDialogTitle().utf8_string());
+        EXPECT_EQ(shown.style & (wxOK | wxCANCEL | wxYES_NO | wxICON_MASK), wxOK | wxICON_INFORMATION);
     }
 }
 
@@ -189,13 +166,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; });
 
 TEST_F(PathListTest, DialogAsksForExistingFilesOfTheProductType) {
-    DialogRecorder dialogs(wxID_CANCEL);
+    guitest::DialogRecorder dialogs(wxID_CANCEL);
+    std::vector<ShownFileDialog> fileDialogs;
+    RecordFileDialogs(dialogs, fileDialogs);
 
     EXPECT_EQ(AddFileDialog("/tmp"), "");
 
-    ASSERT_EQ(dialogs.shown.size(), 1u) << "a cancelled dialog shows no message";
-    const DialogRecorder::Shown& d = dialogs.shown[0];
-    EXPECT_EQ(d.kind, "files");
+    ASSERT_EQ(dialogs.Dialogs().size(), 1u) << "a cancelled dialog shows no message";
+    EXPECT_EQ(dialogs.Dialogs()[0].className, "wxFileDialog");
+    ASSERT_EQ(fileDialogs.size(), 1u);
+    const ShownFileDialog& d = fileDialogs[0];
     EXPECT_EQ(d.message, "Select One or More Files");
     EXPECT_EQ(d.directory, "/tmp");
     EXPECT_EQ(d.wildcard, "PDF files(*.pdf)|*.pdf;");
@@ -205,10 +185,10 @@ TEST_F(PathListTest, DialogAsksForExistingFilesOfTheProductType) {
 }
 
 TEST_F(PathListTest, DialogClosedWithOkButNoFileGivesTheEmptyList) {
-    DialogRecorder dialogs(wxID_OK);
+    guitest::DialogRecorder dialogs(wxID_OK);
 
     EXPECT_EQ(AddFileDialog("/tmp"), "");
-    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.Dialogs().size(), 1u);
 }
 
 }  // namespace

@@ -47,8 +47,8 @@ TEST_F(DropTest, AFolderGivesItsOwnVisiblePdfsAndAFileBesideItIsNamedWhenRefused
     ASSERT_EQ(dialogs.Dialogs().size(), 1u);
     EXPECT_EQ(dialogs.Dialogs()[0].caption, Utf8(GetDialogTitle()));
     EXPECT_EQ(SortedNames(), (std::vector<std::string>{"LOUD.PDF", "one.pdf", "two.pdf"}));
-    EXPECT_EQ(Cell(2, kName), "LOUD.PDF") << "the dropped file comes after the folder's files";
-    EXPECT_EQ(Cell(2, kPages), "4");
+    EXPECT_EQ(Cell(2, kNameColumn), "LOUD.PDF") << "the dropped file comes after the folder's files";
+    EXPECT_EQ(Cell(2, kPagesColumn), "4");
 }
 
 struct DropCase {
@@ -138,8 +138,8 @@ TEST_F(DropTest, BackslashesStayInTheFileName) {
     guitest::DialogRecorder dialogs;
     EXPECT_TRUE(Drop({Path("back\\slash.pdf")}));
     EXPECT_TRUE(dialogs.Dialogs().empty());
-    EXPECT_EQ(Cell(0, kPath), Path("back\\slash.pdf"));
-    EXPECT_EQ(Cell(0, kName), "back\\slash.pdf");
+    EXPECT_EQ(Cell(0, kPathColumn), Path("back\\slash.pdf"));
+    EXPECT_EQ(Cell(0, kNameColumn), "back\\slash.pdf");
 }
 
 }  // namespace

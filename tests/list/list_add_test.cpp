@@ -64,17 +64,17 @@ TEST_F(AddFilesTest, UsableFilesBecomeRowsAndEveryOtherFileGetsItsMessageInOrder
     }
 
     ASSERT_EQ(Names(), (std::vector<std::string>{"good.pdf", "two.pdf"}));
-    EXPECT_EQ(Cell(0, kSize), Utf8(QKGetFormatSizeFromBytes(std::filesystem::file_size(Path("good.pdf")))));
-    EXPECT_EQ(Cell(0, kPages), "3");
-    EXPECT_EQ(Cell(0, kPath), Path("good.pdf"));
-    EXPECT_EQ(Cell(0, kPassword), "");
-    EXPECT_EQ(Cell(0, kCode), "0");
-    EXPECT_EQ(Cell(1, kCode), "2");
-    EXPECT_EQ(Cell(0, kStatus), "");
+    EXPECT_EQ(Cell(0, kSizeColumn), Utf8(QKGetFormatSizeFromBytes(std::filesystem::file_size(Path("good.pdf")))));
+    EXPECT_EQ(Cell(0, kPagesColumn), "3");
+    EXPECT_EQ(Cell(0, kPathColumn), Path("good.pdf"));
+    EXPECT_EQ(Cell(0, kPasswordColumn), "");
+    EXPECT_EQ(Cell(0, kCodeColumn), "0");
+    EXPECT_EQ(Cell(1, kCodeColumn), "2");
+    EXPECT_EQ(Cell(0, kStatusColumn), "");
     ASSERT_NE(StatusRenderer(0), nullptr);
     EXPECT_EQ(Utf8(StatusRenderer(0)->GetDrawStr()), "");
     EXPECT_EQ(StatusRenderer(0)->progressPercent, 0);
-    EXPECT_TRUE(list_->GetGrid()->IsReadOnly(0, kName));
+    EXPECT_TRUE(list_->GetGrid()->IsReadOnly(0, kNameColumn));
     EXPECT_EQ(Flags(), (std::vector<int>{0, 0}));
 
     // Each probed file's folder was remembered before the probe ran, and
@@ -112,7 +112,7 @@ TEST_F(AddFilesTest, TheAddCommandOpensTheDialogAtTheRememberedFolderAndACancelA
     dialogs.OnDialog([&](wxDialog* dialog) {
         if (auto* files = dynamic_cast<wxFileDialog*>(dialog)) startFolder = files->GetDirectory();
     });
-    Command(2016);
+    Command(listcmd::kAddFiles);
     ASSERT_EQ(dialogs.Dialogs().size(), 1u);
     EXPECT_EQ(Utf8(startFolder), files_->path());
     EXPECT_EQ(list_->GetItemCount(), 0);

@@ -12,7 +12,15 @@
 namespace listtest {
 namespace {
 
-enum { kAdd = 2016, kClear = 2018, kDelete = 2019, kUp = 2020, kDown = 2021, kEncryptSelected = 2022 };
+// The ids that menus, toolbar and other windows send the list are fixed.
+static_assert(listcmd::kAddFiles == 2016 && listcmd::kAddFolder == 2017 && listcmd::kClearAll == 2018 &&
+                  listcmd::kDeleteSelected == 2019 && listcmd::kMoveUp == 2020 && listcmd::kMoveDown == 2021 &&
+                  listcmd::kEncryptSelected == 2022,
+              "list command ids");
+// The columns as the main frame adds them.
+static_assert(kNameColumn == 1 && kSizeColumn == 2 && kPagesColumn == 3 && kStatusColumn == 4 && kPathColumn == 5 &&
+                  kPasswordColumn == 6 && kCodeColumn == 7,
+              "list columns");
 
 class CommandTest : public ListTest {
 protected:
@@ -37,7 +45,7 @@ TEST_F(CommandTest, DeletingRowsZeroAndTwoKeepsTheFormerRowOneWithItsOwnFlag) {
     SelectRows({0, 2});
 
     guitest::DialogRecorder dialogs(wxID_OK);
-    Command(kDelete);
+    Command(listcmd::kDeleteSelected);
 
     ASSERT_EQ(dialogs.Dialogs().size(), 1u);
     const auto& confirm = dialogs.Dialogs()[0];
@@ -53,7 +61,7 @@ TEST_F(CommandTest, DeletingRowsZeroAndTwoKeepsTheFormerRowOneWithItsOwnFlag) {
 TEST_F(CommandTest, ClearingConfirmedRemovesEveryRowAndFlag) {
     AppendRows({"a.pdf", "b.pdf"});
     guitest::DialogRecorder dialogs(wxID_OK);
-    Command(kClear);
+    Command(listcmd::kClearAll);
     const std::string question = "Are you sure you want to clear all the items from the list?";
     EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{question}));
     EXPECT_EQ(list_->GetItemCount(), 0);
@@ -64,8 +72,8 @@ TEST_F(CommandTest, CancelKeepsEveryRow) {
     AppendRows({"a.pdf", "b.pdf"});
     SelectRows({0});
     guitest::DialogRecorder dialogs(wxID_CANCEL);
-    Command(kDelete);
-    Command(kClear);
+    Command(listcmd::kDeleteSelected);
+    Command(listcmd::kClearAll);
     EXPECT_EQ(dialogs.Dialogs().size(), 2u);
     EXPECT_EQ(Names(), (std::vector<std::string>{"a.pdf", "b.pdf"}));
     EXPECT_EQ(Flags(), (std::vector<int>{0, 0}));
@@ -102,22 +110,23 @@ TEST_P(RefusalTest, ShowsItsMessageAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, RefusalTest,
-    ::testing::Values(RefusalCase{"DeleteEmpty", 0, {}, kDelete, "Delete failed! No file!"},
-                      RefusalCase{"DeleteUnselected", 2, {}, kDelete, "Delete failed! No selected file!"},
-                      RefusalCase{"ClearEmpty", 0, {}, kClear, "Clear failed! No file!"},
-                      RefusalCase{"UpEmpty", 0, {}, kUp, "Move failed! No file!"},
-                      RefusalCase{"DownUnselected", 2, {}, kDown, "Move failed! No selected file!"},
-                      RefusalCase{"UpTwoSelected", 3, {0, 2}, kUp, "Move up failed! Please select one file!"},
-                      RefusalCase{"DownTwoSelected", 3, {1, 2}, kDown, "Move down failed! Please select one file!"}),
+    ::testing::Values(
+        RefusalCase{"DeleteEmpty", 0, {}, listcmd::kDeleteSelected, "Delete failed! No file!"},
+        RefusalCase{"DeleteUnselected", 2, {}, listcmd::kDeleteSelected, "Delete failed! No selected file!"},
+        RefusalCase{"ClearEmpty", 0, {}, listcmd::kClearAll, "Clear failed! No file!"},
+        RefusalCase{"UpEmpty", 0, {}, listcmd::kMoveUp, "Move failed! No file!"},
+        RefusalCase{"DownUnselected", 2, {}, listcmd::kMoveDown, "Move failed! No selected file!"},
+        RefusalCase{"UpTwoSelected", 3, {0, 2}, listcmd::kMoveUp, "Move up failed! Please select one file!"},
+        RefusalCase{"DownTwoSelected", 3, {1, 2}, listcmd::kMoveDown, "Move down failed! Please select one file!"}),
     [](const ::testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CommandTest, MovingPastEitherEndDoesNothing) {
     AppendRows({"a.pdf", "b.pdf"});
     guitest::DialogRecorder dialogs;
     SelectRows({0});
-    Command(kUp);
+    Command(listcmd::kMoveUp);
     SelectRows({1});
-    Command(kDown);
+    Command(listcmd::kMoveDown);
     EXPECT_TRUE(dialogs.Dialogs().empty());
     EXPECT_EQ(Names(), (std::vector<std::string>{"a.pdf", "b.pdf"}));
 }
@@ -128,10 +137,10 @@ TEST_F(CommandTest, AMovedFinishedRowCarriesItsTextBarAndFlagAndStaysSelected) {
     Report(0, kRenderFinished);
     SelectRows({0});
 
-    Command(kDown);
+    Command(listcmd::kMoveDown);
 
     EXPECT_EQ(Names(), (std::vector<std::string>{"b.pdf", "a.pdf", "c.pdf"}));
-    EXPECT_EQ(Cell(1, kPath), Path("a.pdf"));
+    EXPECT_EQ(Cell(1, kPathColumn), Path("a.pdf"));
     EXPECT_EQ(Flags(), (std::vector<int>{0, 1, 0}));
     EXPECT_EQ(Utf8(StatusRenderer(1)->GetDrawStr()), "Finished");
     EXPECT_EQ(StatusRenderer(1)->progressPercent, 70);
@@ -140,7 +149,7 @@ TEST_F(CommandTest, AMovedFinishedRowCarriesItsTextBarAndFlagAndStaysSelected) {
     EXPECT_EQ(StatusRenderer(0)->progressPercent, 0);
     EXPECT_EQ(SelectedRows(), (std::vector<int>{1}));
 
-    Command(kUp);
+    Command(listcmd::kMoveUp);
     EXPECT_EQ(Names(), (std::vector<std::string>{"a.pdf", "b.pdf", "c.pdf"}));
     EXPECT_EQ(Flags(), (std::vector<int>{1, 0, 0}));
     EXPECT_EQ(SelectedRows(), (std::vector<int>{0}));
@@ -152,7 +161,7 @@ TEST_P(DuringRunTest, RowsKeepTheirPlacesAndNothingIsShown) {
     AppendRows({"a.pdf", "b.pdf", "c.pdf"});
     kConvertStatus.store(GetParam());
     guitest::DialogRecorder dialogs(wxID_OK);
-    for (int command : {kDelete, kClear, kUp, kDown}) {
+    for (int command : {listcmd::kDeleteSelected, listcmd::kClearAll, listcmd::kMoveUp, listcmd::kMoveDown}) {
         SelectRows({1});
         Command(command);
     }
@@ -195,8 +204,9 @@ TEST_F(CommandTest, TheContextMenuIsWithheldWhileARunGoesOn) {
     const auto& items = list_->shownMenus[0];
     ASSERT_EQ(items.size(), 5u);
     const std::vector<std::pair<int, std::string>> expected = {
-        {kAdd, "Add File"}, {kDelete, "Delete"}, {kClear, "Clear All"}, {wxID_SEPARATOR, ""},
-        {kEncryptSelected, "Encrypt Selected"}};
+        {listcmd::kAddFiles, "Add File"},   {listcmd::kDeleteSelected, "Delete"},
+        {listcmd::kClearAll, "Clear All"},  {wxID_SEPARATOR, ""},
+        {listcmd::kEncryptSelected, "Encrypt Selected"}};
     for (size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(items[i].id, expected[i].first);
         EXPECT_EQ(items[i].label, expected[i].second);
@@ -251,7 +261,7 @@ TEST_F(CommandTest, ASettingsChangeClearsTheCellsAndFlagsOnlyOnceAfterARun) {
 
 TEST_F(CommandTest, AClickInColumnZeroOfARowWithCodeOneAsksForItsOpenPassword) {
     AppendRows({"a.pdf", "b.pdf"});
-    list_->GetGrid()->SetCellValue(1, kCode, "1");
+    list_->GetGrid()->SetCellValue(1, kCodeColumn, "1");
     guitest::DialogRecorder dialogs(wxID_OK);
     dialogs.OnDialog([](wxDialog* dialog) {
         if (auto* entry = dynamic_cast<wxTextEntryDialog*>(dialog)) entry->SetValue("typed");
@@ -261,8 +271,8 @@ TEST_F(CommandTest, AClickInColumnZeroOfARowWithCodeOneAsksForItsOpenPassword) {
         list_->GetGrid()->GetEventHandler()->ProcessEvent(click);
     }
     ASSERT_EQ(dialogs.Dialogs().size(), 1u);
-    EXPECT_EQ(Cell(0, kPassword), "");
-    EXPECT_EQ(Cell(1, kPassword), "typed");
+    EXPECT_EQ(Cell(0, kPasswordColumn), "");
+    EXPECT_EQ(Cell(1, kPasswordColumn), "typed");
 }
 
 // The OK handler for a name dialog: what was typed, without its trailing

@@ -64,12 +64,12 @@ TEST_F(ReportTest, AReportForARowOrCellTheListDoesNotHaveChangesNothing) {
     for (int row : {-1, 1, 5}) Report(row, kRenderFinished);
     // A cell without a progress renderer.
     FjGridCellRenderCommandEvent nameCell(wxEVT_REFRESH_CELL, kIdFileList);
-    nameCell.SetRow(0).SetColumn(kName).SetRenderType(kRenderFinished);
+    nameCell.SetRow(0).SetColumn(kNameColumn).SetRenderType(kRenderFinished);
     list_->GetEventHandler()->ProcessEvent(nameCell);
 
     EXPECT_EQ(Flags(), (std::vector<int>{0}));
     EXPECT_EQ(Utf8(StatusRenderer(0)->GetDrawStr()), "");
-    EXPECT_EQ(Cell(0, kName), "a.pdf");
+    EXPECT_EQ(Cell(0, kNameColumn), "a.pdf");
 }
 
 TEST_F(ReportTest, ARowThatStartsGetsABlankCellAndShowsProcessingInTheChosenColumn) {
@@ -77,15 +77,15 @@ TEST_F(ReportTest, ARowThatStartsGetsABlankCellAndShowsProcessingInTheChosenColu
     wxCommandEvent start(wxEVT_CHANGE_CELL_VALUE, kIdFileList);
     start.SetInt(1);
     list_->GetEventHandler()->ProcessEvent(start);
-    EXPECT_EQ(Cell(1, kStatus), " ");
+    EXPECT_EQ(Cell(1, kStatusColumn), " ");
     EXPECT_EQ(Utf8(StatusRenderer(1)->GetDrawStr()), "Processing...");
     EXPECT_EQ(StatusRenderer(1)->GetBrushColor(), kWhite);
 
     // Another column: its cell is written, and without a renderer nothing is drawn.
-    list_->SetDrawProgressColumn(kPages);
+    list_->SetDrawProgressColumn(kPagesColumn);
     start.SetInt(0);
     list_->GetEventHandler()->ProcessEvent(start);
-    EXPECT_EQ(Cell(0, kPages), " ");
+    EXPECT_EQ(Cell(0, kPagesColumn), " ");
     EXPECT_EQ(Utf8(StatusRenderer(0)->GetDrawStr()), "");
 }
 
@@ -94,13 +94,13 @@ TEST_F(ReportTest, ARowThatStartsGetsABlankCellAndShowsProcessingInTheChosenColu
 TEST_F(ReportTest, ReportsStillQueuedAreAppliedBeforeRowsAreRemoved) {
     AppendRows({"a.pdf", "b.pdf", "c.pdf"});
     auto* late = new FjGridCellRenderCommandEvent(wxEVT_REFRESH_CELL, kIdFileList);
-    late->SetRow(1).SetColumn(kStatus).SetRenderType(kRenderFinished);
+    late->SetRow(1).SetColumn(kStatusColumn).SetRenderType(kRenderFinished);
     list_->ReportHandler()->QueueEvent(late);
     kConvertStatus.store(kConvertFinished);
 
     SelectRows({0});
     guitest::DialogRecorder dialogs(wxID_OK);
-    Command(2019);
+    Command(listcmd::kDeleteSelected);
 
     ASSERT_EQ(Names(), (std::vector<std::string>{"b.pdf", "c.pdf"}));
     EXPECT_EQ(Flags(), (std::vector<int>{1, 0}));

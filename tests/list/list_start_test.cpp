@@ -210,7 +210,7 @@ TEST_F(StartTest, NothingToStartShowsNothing) {
     Start();  // an empty list
     AddPdfs({"a.pdf"});
     list_->GetGrid()->ClearSelection();
-    Command(2022);  // encrypt the selected rows: none
+    Command(listcmd::kEncryptSelected);  // encrypt the selected rows: none
     EXPECT_TRUE(dialogs.Dialogs().empty());
     EXPECT_EQ(kConvertStatus.load(), kConvertIdle);
     EXPECT_EQ(kThreadFinished.load(), 1);

@@ -81,7 +81,7 @@ void ListTest::MakeFrame() {
     wxTheApp->SetTopWindow(frame_);
     list_ = new TestList(new wxBitmap(kListWidth, kListHeight, 24), frame_, kIdFileList, wxPoint(15, 3),
                          wxSize(kListWidth, kListHeight), wxBORDER_SIMPLE | wxTAB_TRAVERSAL);
-    list_->SetDrawProgressColumn(kStatus);
+    list_->SetDrawProgressColumn(kStatusColumn);
     list_->AddTitle("  ", 30, false);
     list_->AddTitle("File Name", 200, true);
     list_->AddTitle("Size", 100, true);
@@ -115,7 +115,7 @@ void ListTest::AppendRows(const std::vector<std::string>& names) {
 
 void ListTest::Report(int row, int renderType, int percent) {
     FjGridCellRenderCommandEvent report(wxEVT_REFRESH_CELL, kIdFileList);
-    report.SetRow(row).SetColumn(kStatus).SetRenderType(renderType);
+    report.SetRow(row).SetColumn(kStatusColumn).SetRenderType(renderType);
     report.SetInt(percent);
     list_->GetEventHandler()->ProcessEvent(report);
 }
@@ -140,12 +140,12 @@ std::string ListTest::Cell(int row, int col) { return Utf8(list_->GetString(row,
 
 std::vector<std::string> ListTest::Names() {
     std::vector<std::string> names;
-    for (int row = 0; row < list_->GetItemCount(); ++row) names.push_back(Cell(row, kName));
+    for (int row = 0; row < list_->GetItemCount(); ++row) names.push_back(Cell(row, kNameColumn));
     return names;
 }
 
 JxGridCellRenderer* ListTest::StatusRenderer(int row) {
-    return dynamic_cast<JxGridCellRenderer*>(list_->GetGrid()->GetCellRenderer(row, kStatus));
+    return dynamic_cast<JxGridCellRenderer*>(list_->GetGrid()->GetCellRenderer(row, kStatusColumn));
 }
 
 std::vector<int> ListTest::Flags() { return list_->GetDoneFlags(); }

@@ -18,7 +18,9 @@
 #include "support/pdf_fixtures.h"
 #include "window/base/jx_grid_cell_renderer.h"
 #include "window/base/vq_grid.h"
+#include "window/main/frame_list_commands.h"
 #include "window/main/select_window_veranth.h"
+#include "window/main/select_window_veranth_ids.h"
 
 class StartWindow;
 class WzCompetencePane;
@@ -44,8 +46,8 @@ protected:
     void PopupContextMenu(wxMenu& menu, const wxPoint& pos) override;
 };
 
-// Column indexes of the list.
-enum Column { kName = 1, kSize = 2, kPages = 3, kStatus = 4, kPath = 5, kPassword = 6, kCode = 7 };
+// The list's own column indexes.
+using namespace veranthlist;
 
 class ListTest : public ::testing::Test {
 protected:

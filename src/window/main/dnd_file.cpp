@@ -1,7 +1,6 @@
 #include "window/main/dnd_file.h"
 
 #include <wx/filename.h>
-#include <wx/msgdlg.h>
 
 #include "app/app_events.h"
 #include "app/file_util.h"
@@ -13,16 +12,8 @@
 
 namespace {
 
-const char kPathSeparator = '|';
-
-void Inform(const wxString& text) { wxMessageBox(text, GetDialogTitle(), wxOK | wxICON_INFORMATION, nullptr); }
-
-bool IsAcceptedFile(const wxString& path) {
-    // The whole path counts as the extension when it holds no ".".
-    const wxString extension = path.AfterLast('.').Lower();
-    return DomainProduct::IsMatchProcessFileType(extension) && !path.Contains(wxString(kPathSeparator)) &&
-           !FileUtil::IsSpecialFile(path);
-}
+// A FIFO or device is refused at the drop, before the list sees it.
+bool IsAcceptedFile(const wxString& path) { return IsAcceptablePath(path) && !FileUtil::IsSpecialFile(path); }
 
 }  // namespace
 
@@ -40,14 +31,14 @@ bool DnDFile::OnDropFiles(wxCoord, wxCoord, const wxArrayString& names) {
         }
         const wxString path = ToSlashSeparators(dropped);
         if (IsAcceptedFile(path)) {
-            pathList += path + kPathSeparator;
+            pathList += path + kPathListSeparator;
         } else {
-            Inform("Fail to open file  \n " + path);
+            ShowInfo("Fail to open file  \n " + path);
         }
         ++count;  // a refused file counts too: it had its message
     }
     if (count == 0) {
-        Inform("No " + DomainProduct::GetStrProductProcessFileType() + " Files Added !");
+        ShowInfo("No " + DomainProduct::GetStrProductProcessFileType() + " Files Added !");
         return false;
     }
     if (auto* list = dynamic_cast<SelectWindow*>(wxWindow::FindWindowById(kIdFileList))) list->AddFiles(pathList);

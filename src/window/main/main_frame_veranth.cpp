@@ -106,7 +106,7 @@ wxWindow* MainFrameVERANTH::CreateChildren(wxBitmap& background) {
     auto* list = new SelectWindowVERANTH(Piece(background, layout.fileList), panel, kIdFileList,
                                          layout.fileList.GetPosition(), layout.fileList.GetSize(),
                                          wxBORDER_SIMPLE | wxTAB_TRAVERSAL);
-    list->SetDrawProgressColumn(4);
+    list->SetDrawProgressColumn(veranthlist::kStatusColumn);
     list->AddDefaultOutputType("PDF");
     list->SetFileProcessCallback(FileFilter);
     list->AddTitle("  ", 30, false);

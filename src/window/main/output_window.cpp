@@ -30,7 +30,7 @@ const int kButtonGap = 8;
 const wxSize kImagelessButtonSize(60, 24);
 
 void Inform(const wxString& message) {
-    wxMessageBox(message, GetDialogTitle(), wxOK | wxICON_INFORMATION, nullptr);
+    ShowInfo(message);
 }
 
 bool IsWritableFolder(const wxString& path) {

@@ -82,11 +82,14 @@ int SelectWindow::GetSelections(wxArrayInt&) { return 0; }
 wxString SelectWindow::GetString(int, int) { return wxString(); }
 wxString SelectWindow::GetMergeFileName() { return wxString(); }
 
+bool SelectWindow::HasCell(int row, int col) const {
+    return m_grid && row >= 0 && row < m_grid->GetNumberRows() && col >= 0 && col < m_grid->GetNumberCols();
+}
+
 void SelectWindow::OnChangeConvertingCellValue(wxCommandEvent& event) {
     const int row = event.GetInt();
     const int col = m_drawProgressColumn;
-    if (!m_grid || row < 0 || row >= m_grid->GetNumberRows() || col < 0 || col >= m_grid->GetNumberCols())
-        return;
+    if (!HasCell(row, col)) return;
     m_grid->SetCellValue(row, col, " ");
     FjGridCellRenderCommandEvent report(wxEVT_REFRESH_CELL, GetId());
     report.SetRow(row).SetColumn(col).SetRenderType(kRenderProcessing);
@@ -98,8 +101,7 @@ void SelectWindow::OnRefreshCell(FjGridCellRenderCommandEvent& event) {
     const int col = event.GetColumn();
     // A report for a row the list no longer has, or for a cell without a
     // progress renderer, has nothing to draw on.
-    if (!m_grid || row < 0 || row >= m_grid->GetNumberRows() || col < 0 || col >= m_grid->GetNumberCols())
-        return;
+    if (!HasCell(row, col)) return;
     auto* renderer = dynamic_cast<JxGridCellRenderer*>(m_grid->GetCellRenderer(row, col));
     if (!renderer) return;
     if (ApplyCellRender(*renderer, event.GetRenderType(), event.GetInt()) &&

@@ -52,6 +52,8 @@ protected:
     // called before rows are removed or reordered, so that a late report
     // never lands on a row that has moved.
     void ApplyPendingReports();
+    // True when the grid exists and has this cell.
+    bool HasCell(int row, int col) const;
 
     VqGrid* m_grid = nullptr;
     std::vector<int> m_doneFlags;

@@ -3,8 +3,6 @@
 
 #include <chrono>
 
-#include <wx/msgdlg.h>
-
 #include "app/domain_config.h"
 #include "app/file_util.h"
 #include "app/product.h"
@@ -25,22 +23,6 @@ namespace {
 const int kGridId = 2015;
 const int kProbeRowTexts = 6;
 const wxColour kLabelGrey(232, 232, 232);
-const char kPathSeparator = '|';
-
-// The path list's pieces: an empty piece between two separators is a path,
-// the empty rest after the last separator is not.
-wxArrayString SplitPathList(const wxString& pathList) {
-    wxArrayString paths;
-    size_t start = 0;
-    for (size_t end = pathList.find(kPathSeparator); end != wxString::npos;
-         end = pathList.find(kPathSeparator, start)) {
-        paths.Add(pathList.substr(start, end - start));
-        start = end + 1;
-    }
-    if (start < pathList.length()) paths.Add(pathList.substr(start));
-    return paths;
-}
-
 // Why a path is refused before the probe sees it; empty when it may be
 // probed.  A FIFO or device has no size and is never opened here; the probe
 // refuses it as a file that cannot be opened.
@@ -263,7 +245,7 @@ void SelectWindowVERANTH::AddFiles(const wxString& pathList) {
             refusal = ProbeRefusal(path, probeRow);
         }
         painter.PaintNow();
-        Inform(refusal);
+        ShowInfo(refusal, this);
     }
 }
 
@@ -276,11 +258,7 @@ void SelectWindowVERANTH::OnAddFile(wxCommandEvent&) {
 int SelectWindowVERANTH::GetItemCount() { return m_grid ? m_grid->GetNumberRows() : 0; }
 
 wxString SelectWindowVERANTH::GetString(int row, int col) {
-    if (!m_grid || row < 0 || row >= m_grid->GetNumberRows() || col < 0 || col >= m_grid->GetNumberCols())
-        return wxEmptyString;
+    if (!HasCell(row, col)) return wxEmptyString;
     return m_grid->GetCellValue(row, col);
 }
 
-void SelectWindowVERANTH::Inform(const wxString& text) {
-    wxMessageBox(text, GetDialogTitle(), wxOK | wxICON_INFORMATION, this);
-}

@@ -12,6 +12,14 @@
 #include "job/convert_run_input.h"
 #include "window/main/permission_set.h"
 #include "window/main/select_window.h"
+#include "window/main/select_window_veranth_ids.h"
+
+// What the settings pane holds when a run starts.
+struct PaneSettings {
+    PdfPermitInfoStruct info;
+    bool userChecked = false;
+    bool ownerChecked = false;
+};
 
 class SelectWindowVERANTH : public SelectWindow {
 public:
@@ -88,7 +96,6 @@ private:
     void ConnectGridInput();
     void InitRow(int row, const wxArrayString& probeRow);
     bool RunGoesOn() const;
-    void Inform(const wxString& text);
     bool Confirm(const wxString& text);
     void DeleteMarkedRows(const std::vector<bool>& marked);
     void MoveSelectedRow(int step, const wxString& manySelectedText);
@@ -97,9 +104,8 @@ private:
     bool OutputFolderRemembered();
     // The run's controls off, the run state, the stop button, the run input
     // and the worker, in this order.
-    void StartRun(const PdfPermitInfoStruct& info, bool userChecked, bool ownerChecked, const wxString& outputDir);
-    ConvertRunInput* TakeRunInput(const PdfPermitInfoStruct& info, bool userChecked, bool ownerChecked,
-                                  const wxString& outputDir);
+    void StartRun(const PaneSettings& settings, const wxString& outputDir);
+    ConvertRunInput* TakeRunInput(const PaneSettings& settings, const wxString& outputDir);
 
     wxDECLARE_DYNAMIC_CLASS(SelectWindowVERANTH);
     wxDECLARE_EVENT_TABLE();

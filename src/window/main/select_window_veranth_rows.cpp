@@ -79,8 +79,9 @@ void SelectWindowVERANTH::ExchangeRow(int a, int b) {
         const wxString textA = m_grid->GetCellValue(a, col);
         m_grid->SetCellValue(a, col, m_grid->GetCellValue(b, col));
         m_grid->SetCellValue(b, col, textA);
-        ExchangeStatusCells(a, b, col);
     }
+    // Only the status cells have a renderer of their own per row.
+    if (HasCell(a, kStatusColumn)) ExchangeStatusCells(a, b, kStatusColumn);
     std::swap(m_doneFlags[a], m_doneFlags[b]);
     SetSelection(a);
     m_grid->ForceRefresh();
@@ -127,12 +128,12 @@ void SelectWindowVERANTH::DeleteMarkedRows(const std::vector<bool>& marked) {
 void SelectWindowVERANTH::OnMenuDeleteFile(wxCommandEvent&) {
     if (RunGoesOn()) return;
     if (GetItemCount() == 0) {
-        Inform("Delete failed! No file!");
+        ShowInfo("Delete failed! No file!", this);
         return;
     }
     wxArrayInt selected;
     if (GetSelections(selected) == 0) {
-        Inform("Delete failed! No selected file!");
+        ShowInfo("Delete failed! No selected file!", this);
         return;
     }
     if (!Confirm("Are you sure you want to remove the selected items from the list?")) return;
@@ -145,7 +146,7 @@ void SelectWindowVERANTH::OnMenuDeleteFile(wxCommandEvent&) {
 void SelectWindowVERANTH::OnMenuClearFiles(wxCommandEvent&) {
     if (RunGoesOn()) return;
     if (GetItemCount() == 0) {
-        Inform("Clear failed! No file!");
+        ShowInfo("Clear failed! No file!", this);
         return;
     }
     if (!Confirm("Are you sure you want to clear all the items from the list?")) return;
@@ -157,17 +158,17 @@ void SelectWindowVERANTH::OnMenuClearFiles(wxCommandEvent&) {
 void SelectWindowVERANTH::MoveSelectedRow(int step, const wxString& manySelectedText) {
     if (RunGoesOn()) return;
     if (GetItemCount() == 0) {
-        Inform("Move failed! No file!");
+        ShowInfo("Move failed! No file!", this);
         return;
     }
     wxArrayInt selected;
     const int count = GetSelections(selected);
     if (count == 0) {
-        Inform("Move failed! No selected file!");
+        ShowInfo("Move failed! No selected file!", this);
         return;
     }
     if (count > 1) {
-        Inform(manySelectedText);
+        ShowInfo(manySelectedText, this);
         return;
     }
     const int row = selected[0];
@@ -255,7 +256,7 @@ void SelectWindowVERANTH::OnChangeCell(wxGridEvent& event) {
     const int row = event.GetRow();
     wxString name = GetString(row, kPagesColumn);
     if (!IsValidOutputName(name)) {
-        Inform("Invalid file name!");
+        ShowInfo("Invalid file name!", this);
         m_grid->SetCellValue(row, kPagesColumn, GetString(row, kHiddenColumn).BeforeLast('.'));
     }
 }
@@ -270,7 +271,7 @@ void SelectWindowVERANTH::OnOK(wxCommandEvent& event) {
     wxString text = field->GetValue();
     text.Trim(true);
     if (text.empty()) {
-        wxMessageBox("Invalid file name!", GetDialogTitle(), wxOK | wxICON_INFORMATION, nullptr);
+        ShowInfo("Invalid file name!");
         return;
     }
     dialog->SetValue(text);

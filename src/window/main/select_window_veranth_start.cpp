@@ -7,7 +7,6 @@
 
 #include <wx/app.h>
 #include <wx/filename.h>
-#include <wx/msgdlg.h>
 
 #include "app/domain_config.h"
 #include "app/product.h"
@@ -23,13 +22,6 @@
 using namespace veranthlist;
 
 namespace {
-
-// What the settings pane holds when the run starts.
-struct PaneSettings {
-    PdfPermitInfoStruct info;
-    bool userChecked = false;
-    bool ownerChecked = false;
-};
 
 PaneSettings TakePaneSettings() {
     PaneSettings settings;
@@ -79,7 +71,7 @@ bool IsExistingFolder(const wxString& folder) {
 
 bool SelectWindowVERANTH::OutputFolderRemembered() {
     if (kConfig && !kConfig->GetLastOutputDir().empty()) return true;
-    wxMessageBox("Output folder is empty.", GetWholeProductAlias(), wxOK | wxICON_INFORMATION, this);
+    ShowInfo("Output folder is empty.", this);
     return false;
 }
 
@@ -102,30 +94,28 @@ void SelectWindowVERANTH::ConvertFile(int count) {
     const PaneSettings settings = TakePaneSettings();
     const wxString refusal = PasswordRefusal(settings);
     if (!refusal.empty()) {
-        Inform(refusal);
+        ShowInfo(refusal, this);
         return;
     }
     const wxString outputDir = OutputPaneFolder();
     if (!IsExistingFolder(outputDir)) {
-        wxMessageBox("Output directory doesn't exist.", GetDialogTitle(), wxOK | wxICON_INFORMATION, nullptr);
+        ShowInfo("Output directory doesn't exist.");
         return;
     }
-    StartRun(settings.info, settings.userChecked, settings.ownerChecked, outputDir);
+    StartRun(settings, outputDir);
 }
 
-void SelectWindowVERANTH::StartRun(const PdfPermitInfoStruct& info, bool userChecked, bool ownerChecked,
-                                   const wxString& outputDir) {
+void SelectWindowVERANTH::StartRun(const PaneSettings& settings, const wxString& outputDir) {
     SendDisableWindowEvent();
     kConvertStatus.store(kConvertRunning);
     if (auto* startPane = dynamic_cast<StartWindow*>(wxWindow::FindWindowById(kIdStartPane)))
         startPane->ChangeButton();
-    ConvertRunInput* input = TakeRunInput(info, userChecked, ownerChecked, outputDir);
+    ConvertRunInput* input = TakeRunInput(settings, outputDir);
     // On failure the task's tear-down has already restored the run state.
-    if (!StartConvertTask(input)) Inform("The encryption could not be started. Please try again.");
+    if (!StartConvertTask(input)) ShowInfo("The encryption could not be started. Please try again.", this);
 }
 
-ConvertRunInput* SelectWindowVERANTH::TakeRunInput(const PdfPermitInfoStruct& info, bool userChecked,
-                                                    bool ownerChecked, const wxString& outputDir) {
+ConvertRunInput* SelectWindowVERANTH::TakeRunInput(const PaneSettings& settings, const wxString& outputDir) {
     auto* input = new ConvertRunInput;
     std::set<int> taken;
     const int rows = GetItemCount();
@@ -138,9 +128,9 @@ ConvertRunInput* SelectWindowVERANTH::TakeRunInput(const PdfPermitInfoStruct& in
         input->items.push_back(item);
     }
     input->outputDir = outputDir;
-    input->permitInfo = info;
-    input->userPasswordChecked = userChecked;
-    input->ownerPasswordChecked = ownerChecked;
+    input->permitInfo = settings.info;
+    input->userPasswordChecked = settings.userChecked;
+    input->ownerPasswordChecked = settings.ownerChecked;
     input->statusColumn = GetDrawProgressColumn();
     input->listHandler = GetReportHandler();
     if (wxWindow* outputPane = wxWindow::FindWindowById(kIdOutputPane))
