@@ -53,27 +53,25 @@ void ToHandlerEncoding(const char* utf8, std::string& out) {
     EncryptRequest::Wipe(input);
 }
 
-// A password as these revisions use it: its first 32 bytes, padded to 32
-// with the standard padding string.
-std::string PaddedPassword(const std::string& password) {
+// Byte i of a password as these revisions use it: its first 32 bytes,
+// padded to 32 with the standard padding string.  Read in place so that no
+// copy of the password is left in freed memory.
+char PaddedByte(const std::string& password, size_t i) {
     static const unsigned char kPadding[32] = {
         0x28, 0xBF, 0x4E, 0x5E, 0x4E, 0x75, 0x8A, 0x41, 0x64, 0x00, 0x4E, 0x56, 0xFF, 0xFA, 0x01, 0x08,
         0x2E, 0x2E, 0x00, 0xB6, 0xD0, 0x68, 0x3E, 0x80, 0x2F, 0x0C, 0xA9, 0xFE, 0x64, 0x53, 0x69, 0x7A};
-    std::string padded = password.substr(0, 32);
-    padded.append(reinterpret_cast<const char*>(kPadding), 32 - padded.size());
-    return padded;
+    if (i < password.size()) return password[i];
+    return static_cast<char>(kPadding[i - password.size()]);
 }
 
 // A user password that the methods cannot tell from the owner password
 // would open the document with the owner's rights.
 bool PasswordsAlike(const EncryptRequest& request) {
     if (request.user.empty() || request.owner.empty()) return false;
-    std::string user = PaddedPassword(request.user);
-    std::string owner = PaddedPassword(request.owner);
-    bool alike = user == owner;
-    EncryptRequest::Wipe(user);
-    EncryptRequest::Wipe(owner);
-    return alike;
+    for (size_t i = 0; i < 32; ++i) {
+        if (PaddedByte(request.user, i) != PaddedByte(request.owner, i)) return false;
+    }
+    return true;
 }
 
 void ReadRequest(const PdfEncryptParams& params, EncryptRequest& request) {
