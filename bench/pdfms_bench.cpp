@@ -18,7 +18,6 @@
 // probe (CheckPdfFile, IsPdfEncrypted, GetPdfPageCount on one service) of
 // the largest text file.  The corpus is removed at the end.
 #include <fcntl.h>
-#include <malloc.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,14 +44,6 @@ const char kOwner[] = "bench-owner";
 constexpr int kWarmRuns = 5;
 constexpr int kWarmRunsSmallFile = 11;
 constexpr uintmax_t kSmallFileBytes = 20 * 1000 * 1000;
-
-// The same process-wide allocator settings the program makes at its start:
-// large stream buffers come from the heap and stay there, instead of being
-// mapped and page-faulted afresh for every stream.
-void TuneAllocator() {
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 128 * 1024 * 1024);
-}
 
 // Like the program's callback, it is called for every step and goes on.
 int CountProgress(void* context, int, int, int) {
@@ -325,7 +316,6 @@ int RunBenchmark(const char* base) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    TuneAllocator();
     if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
         std::fprintf(stderr, "usage: %s [workdir]\n", argv[0]);
         return 2;

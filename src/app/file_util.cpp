@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cstdio>
 #include <ctime>
+#include <mutex>
+#include <set>
 #include <string>
 
 #include <wx/dir.h>
@@ -69,9 +71,8 @@ wxString OneLine(const wxString& message) {
     return endsLine ? line + "\n" : line;
 }
 
-wxString LogLine(const wxString& message) {
+wxString LogLine(const wxString& message, const std::tm& t) {
     if (message.empty()) return "# " + wxString('.', 45) + "\n";
-    std::tm t = LocalNow();
     return wxString::Format("# %02d:%02d:%02d ", t.tm_hour, t.tm_min, t.tm_sec) + OneLine(message);
 }
 
@@ -83,6 +84,32 @@ constexpr mode_t kLogFileMode = 0600;
 void MakePrivate(int fd) {
     struct stat info;
     if (::fstat(fd, &info) == 0 && (info.st_mode & 077) != 0) ::fchmod(fd, info.st_mode & 07700);
+}
+
+// A Log folder made by an earlier version may be open to others; one this
+// version makes is not.  So its rights are narrowed once per process (and
+// folder), not for every line.
+void MakeFolderPrivateOnce(const wxString& folder) {
+    static std::mutex mutex;
+    static std::set<std::string> done;
+    const std::string path(folder.utf8_str());
+    std::lock_guard<std::mutex> lock(mutex);
+    if (done.count(path) != 0) return;
+    int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return;
+    MakePrivate(fd);
+    ::close(fd);
+    done.insert(path);
+}
+
+// The log file of the day `t` falls on; empty when there is no per-user folder.
+wxString LogFilePathAt(const std::tm& t) {
+    const wxString home = GetProductWorkingDir();
+    if (home.empty()) return wxEmptyString;  // never log at the file system's root
+    const wxString folder = home + "/Log";
+    if (!wxFileName::DirExists(folder)) FileUtil::Mkdir(folder, kLogFolderMode);
+    MakeFolderPrivateOnce(folder);
+    return folder + wxString::Format("/%04d%02d%02d.log", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
 }
 
 }  // namespace
@@ -127,25 +154,15 @@ std::int64_t FileUtil::GetFileSize(const wxString& path) {
 
 void FileUtil::Mkdir(const wxString& path, int mode) { ::mkdir(path.utf8_str(), mode); }
 
-wxString FileUtil::GetLogFilePath() {
-    const wxString home = GetProductWorkingDir();
-    if (home.empty()) return wxEmptyString;  // never log at the file system's root
-    const wxString folder = home + "/Log";
-    if (!wxFileName::DirExists(folder)) Mkdir(folder, kLogFolderMode);
-    // A folder made by an earlier version may be open to others.
-    int fd = ::open(folder.utf8_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd >= 0) {
-        MakePrivate(fd);
-        ::close(fd);
-    }
-    std::tm t = LocalNow();
-    return folder + wxString::Format("/%04d%02d%02d.log", t.tm_year + 1900, t.tm_mon + 1, t.tm_mday);
-}
+wxString FileUtil::GetLogFilePath() { return LogFilePathAt(LocalNow()); }
 
 void FileUtil::WriteToLogFile(wxString message) {
-    const wxString path = GetLogFilePath();
+    // One reading of the clock, so a line near midnight goes to the file
+    // of the date it carries.
+    const std::tm now = LocalNow();
+    const wxString path = LogFilePathAt(now);
     if (path.empty()) return;
-    const std::string line = LogLine(message).utf8_string();
+    const std::string line = LogLine(message, now).utf8_string();
     // One write on an append descriptor: lines of two threads never mix.
     int fd = ::open(path.utf8_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC,
                     kLogFileMode);

@@ -50,7 +50,7 @@ wxArrayString EpubFileFilter(const wxString& path) {
     row.Add(path);
     row.Add(path.AfterLast('/'));
     row.Add(QKGetFormatSizeFromBytes(size < 0 ? 0 : static_cast<std::uint64_t>(size)));
-    row.Add(path.Find('/') == wxNOT_FOUND ? wxString() : path.BeforeLast('/'));
+    row.Add(path.BeforeLast('/'));  // empty without a '/'
     return row;
 }
 

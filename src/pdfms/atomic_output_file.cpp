@@ -100,24 +100,23 @@ void AtomicOutputFile::Started(int fd) {
 }
 
 bool AtomicOutputFile::Close() {
-    if (fd_ < 0 || !pipeline_->FlushAll()) return false;
+    if (fd_ < 0 || closed_ || !pipeline_->FlushAll()) return false;
+    closed_ = true;
     bool ok = ::fsync(fd_) == 0;
-    if (temporary_.empty()) {
-        // An unnamed file vanishes with its last descriptor; keep one.
-        unnamedFd_ = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
-        ok = ok && unnamedFd_ >= 0;
+    // An unnamed file vanishes with its last descriptor: it stays open
+    // until Commit() has linked it in.
+    if (!temporary_.empty()) {
+        ok = ::close(fd_) == 0 && ok;
+        fd_ = -1;
     }
-    ok = ::close(fd_) == 0 && ok;
-    fd_ = -1;
     return ok;
 }
 
 AtomicOutputFile::Result AtomicOutputFile::Commit() {
-    if (fd_ >= 0) return Result::kFailed;
+    if (!closed_) return Result::kFailed;
     // The user may have protected an earlier output while we wrote.
     if (IsReadOnlyFile(target_)) return Result::kTargetReadOnly;
     if (temporary_.empty()) {
-        if (unnamedFd_ < 0) return Result::kFailed;
         if (LinkUnnamedAs(target_)) {
             committed_ = true;
             return Result::kOk;
@@ -131,7 +130,7 @@ AtomicOutputFile::Result AtomicOutputFile::Commit() {
 }
 
 bool AtomicOutputFile::LinkUnnamedAs(const std::string& path) {
-    return ::linkat(AT_FDCWD, ProcFdPath(unnamedFd_).c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
+    return ::linkat(AT_FDCWD, ProcFdPath(fd_).c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
 }
 
 // An earlier output is in the way: the unnamed file gets a hidden name next
@@ -158,8 +157,6 @@ bool AtomicOutputFile::LinkUnnamedHidden() {
 void AtomicOutputFile::Discard() {
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
-    if (unnamedFd_ >= 0) ::close(unnamedFd_);
-    unnamedFd_ = -1;
     if (!committed_ && !temporary_.empty()) ::unlink(temporary_.c_str());
 }
 

@@ -33,7 +33,8 @@ public:
     Result Open();
     // Where the content goes, once Open() succeeded.
     ChunkedFdPipeline& pipeline() { return *pipeline_; }
-    // Flushes, syncs and closes the temporary file; false on any error.
+    // Flushes, syncs and closes the temporary file (an unnamed one stays
+    // open until committed, or it would vanish); false on any error.
     bool Close();
     // Puts the closed temporary file in place of the target.
     Result Commit();
@@ -49,8 +50,8 @@ private:
     std::string target_;
     mode_t mode_;
     std::string temporary_;  // empty for an unnamed file
-    int fd_ = -1;
-    int unnamedFd_ = -1;  // kept open from Close() to Commit() to link it in
+    int fd_ = -1;  // an unnamed file's stays open from Close() to Commit(), to link it in
+    bool closed_ = false;
     bool committed_ = false;
     std::unique_ptr<ChunkedFdPipeline> pipeline_;
 };

@@ -3,9 +3,9 @@
 #include <string.h>
 
 #include <exception>
+#include <memory>
 #include <new>
 #include <string>
-#include <vector>
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>
@@ -18,6 +18,7 @@
 #include "pdfms/page_tree.h"
 #include "pdfms/pdf_file_facts.h"
 #include "pdfms/pdf_input.h"
+#include "pdfms/pread_input_source.h"
 #include "pdfms/permission_bits.h"
 #include "pdfms/progress_relay.h"
 
@@ -53,27 +54,25 @@ void ToHandlerEncoding(const char* utf8, std::string& out) {
     EncryptRequest::Wipe(input);
 }
 
-// A password as these revisions use it: its first 32 bytes, padded to 32
-// with the standard padding string.
-std::string PaddedPassword(const std::string& password) {
+// Byte i of a password as these revisions use it: its first 32 bytes,
+// padded to 32 with the standard padding string.  Read in place so that no
+// copy of the password is left in freed memory.
+char PaddedByte(const std::string& password, size_t i) {
     static const unsigned char kPadding[32] = {
         0x28, 0xBF, 0x4E, 0x5E, 0x4E, 0x75, 0x8A, 0x41, 0x64, 0x00, 0x4E, 0x56, 0xFF, 0xFA, 0x01, 0x08,
         0x2E, 0x2E, 0x00, 0xB6, 0xD0, 0x68, 0x3E, 0x80, 0x2F, 0x0C, 0xA9, 0xFE, 0x64, 0x53, 0x69, 0x7A};
-    std::string padded = password.substr(0, 32);
-    padded.append(reinterpret_cast<const char*>(kPadding), 32 - padded.size());
-    return padded;
+    if (i < password.size()) return password[i];
+    return static_cast<char>(kPadding[i - password.size()]);
 }
 
 // A user password that the methods cannot tell from the owner password
 // would open the document with the owner's rights.
 bool PasswordsAlike(const EncryptRequest& request) {
     if (request.user.empty() || request.owner.empty()) return false;
-    std::string user = PaddedPassword(request.user);
-    std::string owner = PaddedPassword(request.owner);
-    bool alike = user == owner;
-    EncryptRequest::Wipe(user);
-    EncryptRequest::Wipe(owner);
-    return alike;
+    for (size_t i = 0; i < 32; ++i) {
+        if (PaddedByte(request.user, i) != PaddedByte(request.owner, i)) return false;
+    }
+    return true;
 }
 
 void ReadRequest(const PdfEncryptParams& params, EncryptRequest& request) {
@@ -90,7 +89,8 @@ void ReadRequest(const PdfEncryptParams& params, EncryptRequest& request) {
     ToHandlerEncoding(params.ownerPassword, request.owner);
 }
 
-int OpenSource(const char* path, SourceFile& file, QPDF& pdf) {
+int OpenSource(const char* path, SourceFile& file, QPDF& pdf,
+               std::shared_ptr<const PreadInputSource>& input) {
     switch (OpenPdfSource(path, file)) {
     case HeaderState::kUnreadable:
         return kPdfErrSourceMissing;
@@ -101,7 +101,7 @@ int OpenSource(const char* path, SourceFile& file, QPDF& pdf) {
     }
     try {
         pdf.setSuppressWarnings(true);
-        OpenPdfDocument(pdf, file);
+        input = OpenPdfDocument(pdf, file);
     } catch (const QPDFExc& error) {
         bool encrypted = error.getErrorCode() == qpdf_e_password ||
                          error.getErrorCode() == qpdf_e_unsupported;
@@ -126,22 +126,6 @@ void WriteEncrypted(QPDF& source, EncryptionTemplate& encryption, AtomicOutputFi
     writer.write();
 }
 
-// Warnings qpdf gives, instead of failing, when it cannot read a stream's
-// bytes (the source shrank or the disk failed); the stream is then written
-// empty.
-bool StreamDataLost(QPDF& source, size_t warningsBefore) {
-    static const char* const kLostData[] = {"unable to recover stream data", "unexpected EOF",
-                                            "error while getting stream data"};
-    std::vector<QPDFExc> warnings = source.getWarnings();
-    for (size_t i = warningsBefore; i < warnings.size(); ++i) {
-        const std::string text = warnings[i].what();
-        for (const char* lost : kLostData) {
-            if (text.find(lost) != std::string::npos) return true;
-        }
-    }
-    return false;
-}
-
 int CommitResult(AtomicOutputFile::Result result) {
     switch (result) {
     case AtomicOutputFile::Result::kOk:
@@ -154,8 +138,9 @@ int CommitResult(AtomicOutputFile::Result result) {
     return kPdfErrWrite;
 }
 
-int WriteAndCommit(QPDF& source, const SourceFile& file, const EncryptRequest& request,
-                   const char* outputPath, void* context, PdfProgressCallback progress) {
+int WriteAndCommit(QPDF& source, const SourceFile& file, const PreadInputSource& input,
+                   const EncryptRequest& request, const char* outputPath, void* context,
+                   PdfProgressCallback progress) {
     const PermissionRequest& permissions = request.permissions;
     EncryptionTemplate encryption(SchemeForMethod(permissions.method), PermissionBits(permissions),
                                   request.user, request.owner);
@@ -164,7 +149,6 @@ int WriteAndCommit(QPDF& source, const SourceFile& file, const EncryptRequest& r
     if (opened != kPdfEncryptOk) return opened;
     auto relay = std::make_shared<ProgressRelay>(progress, context,
                                                  [&output] { return output.pipeline().failed(); });
-    const size_t warningsBefore = source.numWarnings();
     try {
         WriteEncrypted(source, encryption, output, relay);
     } catch (const ProgressRelay::AbortRequested&) {
@@ -173,7 +157,8 @@ int WriteAndCommit(QPDF& source, const SourceFile& file, const EncryptRequest& r
         return kPdfErrWrite;
     }
     if (!output.Close()) return kPdfErrWrite;
-    if (!file.Unchanged() || StreamDataLost(source, warningsBefore)) return kPdfErrSourceChanged;
+    // qpdf writes a stream it could not read as empty, with a warning only.
+    if (!file.Unchanged() || input.dataLost()) return kPdfErrSourceChanged;
     if (!relay->ReportComplete()) return kPdfErrAborted;
     return CommitResult(output.Commit());
 }
@@ -187,12 +172,13 @@ int EncryptPdf(const PdfSourceDesc* source, const char* outputPath, const PdfEnc
     try {
         SourceFile file;
         QPDF pdf;
-        int opened = OpenSource(source->path, file, pdf);
+        std::shared_ptr<const PreadInputSource> input;
+        int opened = OpenSource(source->path, file, pdf, input);
         if (opened != kPdfEncryptOk) return opened;
         EncryptRequest request;
         ReadRequest(*params, request);
         if (PasswordsAlike(request)) return kPdfErrPasswordsAlike;
-        return WriteAndCommit(pdf, file, request, outputPath, context, progress);
+        return WriteAndCommit(pdf, file, *input, request, outputPath, context, progress);
     } catch (const std::bad_alloc&) {
         return kPdfErrInternal;
     } catch (const std::exception&) {

@@ -18,12 +18,13 @@ namespace {
 
 constexpr size_t kHeaderWindow = 1024;
 constexpr long long kMaxPlausiblePages = 10 * 1000 * 1000;
-constexpr int kMaxTreeDepth = 64;
 
 // Whether following the first kids from the root reaches a page, so the
-// tree's count is backed by a tree that holds pages at all.
+// tree's count is backed by a tree that holds pages at all.  No deeper
+// than the walk of the whole tree goes (root at depth 1, a page one below
+// the deepest inner node).
 bool FirstLeafIsPage(QPDFObjectHandle node) {
-    for (int depth = 0; depth < kMaxTreeDepth; ++depth) {
+    for (int depth = 1; depth <= kMaxPageTreeDepth + 1; ++depth) {
         if (!node.isDictionary()) return false;
         QPDFObjectHandle kids = node.getKey("/Kids");
         if (!kids.isArray()) return node.getKey("/Type").isNameAndEquals("/Page");

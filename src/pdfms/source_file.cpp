@@ -52,9 +52,4 @@ bool SourceFile::Unchanged() const {
     return ::stat(path_, &atPath) == 0 && SameFile(opened_, atPath);
 }
 
-bool IsRegularFile(const char* path) {
-    struct stat info;
-    return ::stat(path, &info) == 0 && S_ISREG(info.st_mode);
-}
-
 }  // namespace pdfms

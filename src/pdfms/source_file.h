@@ -35,9 +35,6 @@ private:
     struct stat opened_ {};
 };
 
-// Whether stat() finds a regular file at the path (links followed).
-bool IsRegularFile(const char* path);
-
 }  // namespace pdfms
 
 #endif

@@ -1,8 +1,5 @@
 #include "app/app_startup.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <functional>
 #include <filesystem>
@@ -18,6 +15,7 @@
 #include "app/product.h"
 #include "app_test_support.h"
 #include "e2e/x_session.h"
+#include "support/child_process.h"
 #include "support/gui_test.h"
 #include "window/main/main_frame_veranth.h"
 
@@ -99,23 +97,17 @@ struct RunResult {
     std::string errors;
 };
 
-// Runs a program from `cwd` with `program` as typed, XDG_DATA_HOME set.
+// Runs a program from `cwd` with `program` as typed, XDG_DATA_HOME set, and
+// waits for its end; one still running after a minute is killed (status -1).
 RunResult RunProgram(const std::string& cwd, const std::string& program, const std::string& dataHome) {
     fixtures::TempDir scratch;
-    const std::string errFile = scratch.File("stderr");
-    pid_t pid = fork();
-    if (pid == 0) {
-        if (chdir(cwd.c_str()) != 0) _exit(126);
-        setenv("XDG_DATA_HOME", dataHome.c_str(), 1);
-        if (!freopen(errFile.c_str(), "w", stderr)) _exit(126);
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
     RunResult result;
-    int status = 0;
-    waitpid(pid, &status, 0);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    result.errors = fixtures::ReadFileBytes(errFile);
+    {
+        fixtures::ChildProcess child;
+        if (!child.Start(program, cwd, {{"XDG_DATA_HOME", dataHome}}, scratch.File("stderr"))) return result;
+        if (!child.WaitExit(60000, &result.status)) result.status = -1;
+    }
+    result.errors = fixtures::ReadFileBytes(scratch.File("stderr"));
     return result;
 }
 
@@ -136,7 +128,7 @@ struct ShownRun {
 ShownRun RunAndClose(const std::string& cwd, const std::string& program, const std::string& dataHome,
                      const std::function<void()>& whileShown = [] {}) {
     fixtures::TempDir scratch;
-    xsession::ChildProcess child;
+    fixtures::ChildProcess child;
     ShownRun run;
     if (!child.Start(program, cwd, {{"XDG_DATA_HOME", dataHome}}, scratch.File("stderr"))) return run;
     const unsigned long window = xsession::WaitForWindow(child.pid(), "Maroquil PDF Vantelix", 20000);

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/x_session.h"
+#include "support/child_process.h"
 #include "support/external_reader.h"
 #include "support/open_files.h"
 #include "support/pdf_fixtures.h"
@@ -224,7 +225,7 @@ protected:
     static fixtures::TempDir* files_;
     fixtures::TempDir home_;
     std::string outDir_, userDir_;
-    xsession::ChildProcess program_;
+    fixtures::ChildProcess program_;
     unsigned long frame_ = 0;
     int panelTop_ = 0;
 };

@@ -3,13 +3,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <thread>
 
 #include "support/external_reader.h"
@@ -63,58 +58,6 @@ std::string WindowTitle(Display* display, Window window) {
 int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
-
-ChildProcess::~ChildProcess() {
-    if (pid_ > 0 && !reaped_) {
-        kill(pid_, SIGKILL);
-        waitpid(pid_, nullptr, 0);
-    }
-}
-
-bool ChildProcess::Start(const std::string& program, const std::string& cwd,
-                         const std::map<std::string, std::string>& env, const std::string& stderrFile) {
-    pid_ = fork();
-    if (pid_ < 0) return false;
-    if (pid_ == 0) {
-        if (chdir(cwd.c_str()) != 0) _exit(126);
-        for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
-        int fd = open(stderrFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (fd >= 0) {
-            dup2(fd, 2);
-            dup2(fd, 1);
-            close(fd);
-        }
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    return true;
-}
-
-bool ChildProcess::WaitExit(int timeoutMs, int* exitCode) {
-    const auto end = Clock::now() + std::chrono::milliseconds(timeoutMs);
-    while (!reaped_) {
-        int status = 0;
-        pid_t done = waitpid(pid_, &status, WNOHANG);
-        if (done == pid_) {
-            reaped_ = true;
-            if (exitCode) *exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-            return true;
-        }
-        if (Clock::now() > end) return false;
-        Sleep(20);
-    }
-    return true;
-}
-
-bool ChildProcess::Running() {
-    if (reaped_ || pid_ <= 0) return false;
-    int status = 0;
-    if (waitpid(pid_, &status, WNOHANG) == pid_) {
-        reaped_ = true;
-        return false;
-    }
-    return true;
-}
 
 std::vector<WindowInfo> ShownWindows(pid_t pid) {
     std::vector<WindowInfo> shown;

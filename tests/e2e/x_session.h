@@ -1,5 +1,5 @@
 // Driving the real program from outside, as a user at the display would:
-// the program runs as its own process; its windows are found on the X
+// the program runs as its own process (fixtures::ChildProcess); its windows are found on the X
 // display of $DISPLAY (there is no window manager under Xvfb, so top-level
 // windows are the root's children) and closed as a window manager closes
 // them, by a WM_DELETE_WINDOW message.
@@ -8,32 +8,10 @@
 
 #include <sys/types.h>
 
-#include <map>
 #include <string>
 #include <vector>
 
 namespace xsession {
-
-// A program started with extra environment variables, its standard error
-// going to a file.
-class ChildProcess {
-public:
-    ChildProcess() = default;
-    ~ChildProcess();  // kills a process that is still running
-    ChildProcess(const ChildProcess&) = delete;
-    ChildProcess& operator=(const ChildProcess&) = delete;
-
-    bool Start(const std::string& program, const std::string& cwd, const std::map<std::string, std::string>& env,
-               const std::string& stderrFile);
-    // True when it exited within the time; `exitCode` is -1 for a signal.
-    bool WaitExit(int timeoutMs, int* exitCode);
-    bool Running();
-    pid_t pid() const { return pid_; }
-
-private:
-    pid_t pid_ = -1;
-    bool reaped_ = false;
-};
 
 struct WindowInfo {
     unsigned long id = 0;
