@@ -3,9 +3,9 @@
 #include <string.h>
 
 #include <exception>
-#include <memory>
 #include <new>
 #include <string>
+#include <vector>
 
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFExc.hh>
@@ -18,7 +18,6 @@
 #include "pdfms/page_tree.h"
 #include "pdfms/pdf_file_facts.h"
 #include "pdfms/pdf_input.h"
-#include "pdfms/pread_input_source.h"
 #include "pdfms/permission_bits.h"
 #include "pdfms/progress_relay.h"
 
@@ -89,8 +88,7 @@ void ReadRequest(const PdfEncryptParams& params, EncryptRequest& request) {
     ToHandlerEncoding(params.ownerPassword, request.owner);
 }
 
-int OpenSource(const char* path, SourceFile& file, QPDF& pdf,
-               std::shared_ptr<const PreadInputSource>& input) {
+int OpenSource(const char* path, SourceFile& file, QPDF& pdf) {
     switch (OpenPdfSource(path, file)) {
     case HeaderState::kUnreadable:
         return kPdfErrSourceMissing;
@@ -101,7 +99,7 @@ int OpenSource(const char* path, SourceFile& file, QPDF& pdf,
     }
     try {
         pdf.setSuppressWarnings(true);
-        input = OpenPdfDocument(pdf, file);
+        OpenPdfDocument(pdf, file);
     } catch (const QPDFExc& error) {
         bool encrypted = error.getErrorCode() == qpdf_e_password ||
                          error.getErrorCode() == qpdf_e_unsupported;
@@ -126,6 +124,22 @@ void WriteEncrypted(QPDF& source, EncryptionTemplate& encryption, AtomicOutputFi
     writer.write();
 }
 
+// Warnings qpdf gives, instead of failing, when it cannot read a stream's
+// bytes (the source shrank or the disk failed); the stream is then written
+// empty.
+bool StreamDataLost(QPDF& source, size_t warningsBefore) {
+    static const char* const kLostData[] = {"unable to recover stream data", "unexpected EOF",
+                                            "error while getting stream data"};
+    std::vector<QPDFExc> warnings = source.getWarnings();
+    for (size_t i = warningsBefore; i < warnings.size(); ++i) {
+        const std::string text = warnings[i].what();
+        for (const char* lost : kLostData) {
+            if (text.find(lost) != std::string::npos) return true;
+        }
+    }
+    return false;
+}
+
 int CommitResult(AtomicOutputFile::Result result) {
     switch (result) {
     case AtomicOutputFile::Result::kOk:
@@ -138,9 +152,8 @@ int CommitResult(AtomicOutputFile::Result result) {
     return kPdfErrWrite;
 }
 
-int WriteAndCommit(QPDF& source, const SourceFile& file, const PreadInputSource& input,
-                   const EncryptRequest& request, const char* outputPath, void* context,
-                   PdfProgressCallback progress) {
+int WriteAndCommit(QPDF& source, const SourceFile& file, const EncryptRequest& request,
+                   const char* outputPath, void* context, PdfProgressCallback progress) {
     const PermissionRequest& permissions = request.permissions;
     EncryptionTemplate encryption(SchemeForMethod(permissions.method), PermissionBits(permissions),
                                   request.user, request.owner);
@@ -149,6 +162,7 @@ int WriteAndCommit(QPDF& source, const SourceFile& file, const PreadInputSource&
     if (opened != kPdfEncryptOk) return opened;
     auto relay = std::make_shared<ProgressRelay>(progress, context,
                                                  [&output] { return output.pipeline().failed(); });
+    const size_t warningsBefore = source.numWarnings();
     try {
         WriteEncrypted(source, encryption, output, relay);
     } catch (const ProgressRelay::AbortRequested&) {
@@ -157,8 +171,7 @@ int WriteAndCommit(QPDF& source, const SourceFile& file, const PreadInputSource&
         return kPdfErrWrite;
     }
     if (!output.Close()) return kPdfErrWrite;
-    // qpdf writes a stream it could not read as empty, with a warning only.
-    if (!file.Unchanged() || input.dataLost()) return kPdfErrSourceChanged;
+    if (!file.Unchanged() || StreamDataLost(source, warningsBefore)) return kPdfErrSourceChanged;
     if (!relay->ReportComplete()) return kPdfErrAborted;
     return CommitResult(output.Commit());
 }
@@ -172,13 +185,12 @@ int EncryptPdf(const PdfSourceDesc* source, const char* outputPath, const PdfEnc
     try {
         SourceFile file;
         QPDF pdf;
-        std::shared_ptr<const PreadInputSource> input;
-        int opened = OpenSource(source->path, file, pdf, input);
+        int opened = OpenSource(source->path, file, pdf);
         if (opened != kPdfEncryptOk) return opened;
         EncryptRequest request;
         ReadRequest(*params, request);
         if (PasswordsAlike(request)) return kPdfErrPasswordsAlike;
-        return WriteAndCommit(pdf, file, *input, request, outputPath, context, progress);
+        return WriteAndCommit(pdf, file, request, outputPath, context, progress);
     } catch (const std::bad_alloc&) {
         return kPdfErrInternal;
     } catch (const std::exception&) {

@@ -5,18 +5,14 @@
 #ifndef PDFMS_PDF_INPUT_H
 #define PDFMS_PDF_INPUT_H
 
-#include <memory>
-
 #include <qpdf/QPDF.hh>
 
-#include "pdfms/pread_input_source.h"
 #include "pdfms/source_file.h"
 
 namespace pdfms {
 
-// Throws what QPDF::processFile throws.  Returns the input the document
-// reads from, which tells whether a later read lost data.
-std::shared_ptr<const PreadInputSource> OpenPdfDocument(QPDF& pdf, const SourceFile& file);
+// Throws what QPDF::processFile throws.
+void OpenPdfDocument(QPDF& pdf, const SourceFile& file);
 
 }  // namespace pdfms
 

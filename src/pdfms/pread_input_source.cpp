@@ -24,7 +24,7 @@ constexpr size_t kBlockBytes = 16 * 1024;
 }  // namespace
 
 PreadInputSource::PreadInputSource(std::string name, int fd)
-    : name_(std::move(name)), fd_(fd), openedSize_(FileSize()) {
+    : name_(std::move(name)), fd_(fd) {
     for (Block& block : blocks_) block.bytes.resize(kBlockBytes);
 }
 
@@ -52,14 +52,10 @@ size_t PreadInputSource::ReadAt(qpdf_offset_t offset, char* buffer, size_t lengt
     while (done < length) {
         ssize_t n = ::pread(fd_, buffer + done, length - done, static_cast<off_t>(offset + done));
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            dataLost_ = true;
-            throw QPDFSystemError(name_ + ": read", errno);
-        }
+        if (n < 0) throw QPDFSystemError(name_ + ": read", errno);
         if (n == 0) break;
         done += static_cast<size_t>(n);
     }
-    if (done < length && offset + static_cast<qpdf_offset_t>(done) < openedSize_) dataLost_ = true;
     return done;
 }
 

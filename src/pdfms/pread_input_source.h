@@ -3,9 +3,7 @@
 // each seek drops the stream's buffer and costs system calls; here a seek
 // only moves an offset and reads are served from the blocks while they
 // fall inside them.  A file cut short simply reads short, as at its end;
-// at the end and on errors it behaves as qpdf's own file reader.  qpdf goes
-// on after a short or failed read with a warning only, so the source keeps
-// note of one that fell inside the file's size at opening (dataLost()).
+// at the end and on errors it behaves as qpdf's own file reader.
 #ifndef PDFMS_PREAD_INPUT_SOURCE_H
 #define PDFMS_PREAD_INPUT_SOURCE_H
 
@@ -35,12 +33,6 @@ public:
     size_t read(char* buffer, size_t length) override;
     void unreadCh(char ch) override;
 
-    // Whether a read failed, or came back short before the size the file
-    // had at opening: the file shrank or the disk failed, and qpdf went on
-    // without the bytes.  Reads past that size (a damaged file's lengths
-    // pointing beyond its end) do not count.
-    bool dataLost() const { return dataLost_; }
-
 private:
     // Reads up to `length` bytes, fewer only at the end of the file; throws
     // QPDFSystemError on a read error, as qpdf's file reader does.
@@ -61,8 +53,6 @@ private:
     static constexpr size_t kBlockCount = 4;
     std::string name_;
     int fd_;
-    qpdf_offset_t openedSize_;
-    bool dataLost_ = false;
     qpdf_offset_t offset_ = 0;
     std::array<Block, kBlockCount> blocks_;
     std::uint64_t uses_ = 0;

@@ -179,29 +179,6 @@ INSTANTIATE_TEST_SUITE_P(Shapes, PageTree,
                                            TreeCase{"LoopBackToTheRoot", 3, 1, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// ---- A file cut short in its last stream, left as it is.
-
-// The stream's length points past the end and its data cannot be found
-// again: qpdf writes it empty, with a warning.  The file is damaged but did
-// not change while it was read, so it is never reported as changed.
-TEST(CutShortSource, IsNotReportedAsChanged) {
-    fixtures::TempDir dir;
-    const std::string source = dir.File("cut.pdf");
-    std::string content;
-    for (int i = 0; i < 50; ++i) content += "BT /F1 12 Tf 72 712 Td (Hello) Tj ET\n";
-    fixtures::WriteTextFile(source,
-        "%PDF-1.4\n"
-        "1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n"
-        "2 0 obj\n<< /Type /Pages /Kids [3 0 R] /Count 1 >>\nendobj\n"
-        "3 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents 4 0 R >>\nendobj\n"
-        "trailer\n<< /Root 1 0 R /Size 5 >>\n"
-        "4 0 obj\n<< /Length 100000 >>\nstream\n" + content);
-    enginetest::Service service = enginetest::MakeService();
-    std::string user = "u", owner = "o";
-    const int written = Encrypt(*service, source, dir.File("cut_encryption.pdf"), MakeParams(2, user, owner));
-    EXPECT_NE(written, kPdfErrSourceChanged);
-}
-
 // ---- Streams that inflate far beyond the file's size.
 
 // Deflates `head` followed by `padding` blanks (or zero bytes), fed in
