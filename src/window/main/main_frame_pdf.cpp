@@ -71,18 +71,14 @@ void MainFramePdf::EnableMenuItem(bool enable) {
 }
 
 void MainFramePdf::SendListCommand(int command) {
-    wxWindow* list = wxWindow::FindWindowById(kIdFileList);
-    if (!list) return;
     wxCommandEvent event(wxEVT_COMMAND_MENU_SELECTED, command);
     event.SetEventObject(this);
-    list->GetEventHandler()->ProcessEvent(event);
+    SendToFileList(event);
 }
 
 void MainFramePdf::SendListEvent(wxEventType type) {
-    wxWindow* list = wxWindow::FindWindowById(kIdFileList);
-    if (!list) return;
     wxCommandEvent event(type, kIdFileList);
-    list->GetEventHandler()->ProcessEvent(event);
+    SendToFileList(event);
 }
 
 void MainFramePdf::OnAddFileActivate(wxCommandEvent&) { SendListCommand(listcmd::kAddFiles); }

@@ -5,6 +5,7 @@
 #include "app/run_state.h"
 #include "job/run_reports.h"
 #include "window/base/fj_bitmap_button.h"
+#include "window/main/frame_list_commands.h"
 
 namespace {
 
@@ -85,11 +86,9 @@ StartWindow* StartWindow::ChangeButton() {
 StartWindow* StartWindow::ResetButton() { return ChangeButton(); }
 
 void StartWindow::OnStart(wxCommandEvent&) {
-    wxWindow* list = wxWindow::FindWindowById(kIdFileList);
-    if (!list) return;
     wxCommandEvent start(wxEVT_START_CLICKED, kIdFileList);
     start.SetInt(1);
-    list->GetEventHandler()->ProcessEvent(start);
+    SendToFileList(start);
 }
 
 void StartWindow::OnStop(wxCommandEvent&) {

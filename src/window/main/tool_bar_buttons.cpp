@@ -1,8 +1,8 @@
 #include "window/main/tool_bar_buttons.h"
 
-#include "app/app_events.h"
 #include "app/image_util.h"
 #include "window/base/fj_bitmap_button.h"
+#include "window/main/frame_list_commands.h"
 
 namespace toolbar {
 
@@ -30,10 +30,6 @@ FjBitmapButton* CreateImageButton(wxWindow* parent, int id, const wxPoint& pos, 
     return button;
 }
 
-void QueueListCommand(int command) {
-    wxWindow* list = wxWindow::FindWindowById(kIdFileList);
-    if (!list) return;
-    list->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_COMMAND_MENU_SELECTED, command));
-}
+void QueueListCommand(int command) { QueueToFileList(new wxCommandEvent(wxEVT_COMMAND_MENU_SELECTED, command)); }
 
 }  // namespace toolbar

@@ -1,0 +1,17 @@
+#include "window/main/frame_list_commands.h"
+
+#include <wx/event.h>
+#include <wx/window.h>
+
+#include "app/app_events.h"
+
+void QueueToFileList(wxEvent* event) {
+    if (wxWindow* list = wxWindow::FindWindowById(kIdFileList))
+        list->GetEventHandler()->QueueEvent(event);
+    else
+        delete event;
+}
+
+void SendToFileList(wxEvent& event) {
+    if (wxWindow* list = wxWindow::FindWindowById(kIdFileList)) list->GetEventHandler()->ProcessEvent(event);
+}
