@@ -27,6 +27,14 @@ TEST(OpenFolderTest, RelativeFolderIsMadeAbsoluteSoItIsNeverAnOption) {
     EXPECT_EQ(opener.FirstStart(), "1\n" + cwd + "/--help\n");
 }
 
+TEST(OpenUrlTest, AddressIsOneArgument) {
+    guitest::RecordingOpener opener;
+    EXPECT_TRUE(AppUtil::OpenUrl("http://help.example/a b?x=1&y=$(z)"));
+    EXPECT_EQ(opener.FirstStart(), "1\nhttp://help.example/a b?x=1&y=$(z)\n");
+}
+
+TEST(OpenUrlTest, EmptyAddressStartsNothing) { EXPECT_FALSE(AppUtil::OpenUrl("")); }
+
 TEST(InstallFolderTest, IsTheFolderOfTheRunningProgram) {
     const wxString exe = wxStandardPaths::Get().GetExecutablePath();
     EXPECT_EQ(AppUtil::getInstallDirectory() + "/" + wxFileName(exe).GetFullName(), exe);

@@ -6,12 +6,12 @@
 #include <wx/settings.h>
 #include <wx/stattext.h>
 
+#include "app/app_util.h"
 #include "app/domain_option.h"
 #include "app/product.h"
 #include "app/run_state.h"
 #include "app/string_util.h"
 #include "window/base/kit_text.h"
-#include "window/main/main_frame_pdf.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(FjAboutDialog, FjInfoDialog);
 
@@ -70,7 +70,7 @@ void FjAboutDialog::DoCreate() {
         link->SetFont(TwelvePointGuiFont());
         FitToText(link, support, TwelvePointGuiFont());
         // The browser starts without a shell, as for the Help menu's pages.
-        link->Bind(wxEVT_HYPERLINK, [](wxHyperlinkEvent& event) { OpenWebPage(event.GetURL()); });
+        link->Bind(wxEVT_HYPERLINK, [](wxHyperlinkEvent& event) { AppUtil::OpenUrl(event.GetURL()); });
         top += link->GetSize().y + kLineGap;
     }
 

@@ -4,7 +4,6 @@
 
 #include <wx/app.h>
 #include <wx/msgdlg.h>
-#include <wx/utils.h>
 
 #include "app/app_events.h"
 #include "app/app_util.h"
@@ -34,12 +33,6 @@ wxBEGIN_EVENT_TABLE(MainFramePdf, MainFrame)
     EVT_MENU(wxID_ABOUT, MainFramePdf::OnAboutActivate)
     EVT_COMMAND(wxID_ANY, wxEVT_CHECK_FOR_UPDATE, MainFramePdf::OnCheckForUpdate)
 wxEND_EVENT_TABLE()
-
-bool OpenWebPage(const wxString& url) {
-    if (url.empty()) return false;
-    const wxChar* argv[] = {wxT("xdg-open"), url.wc_str(), nullptr};
-    return wxExecute(argv, wxEXEC_ASYNC) > 0;
-}
 
 bool MainFramePdf::Create(int id, const wxString& title, const wxPoint& pos, const wxSize& size) {
     return MainFrame::Create(id, title, pos, size);
@@ -97,11 +90,11 @@ void MainFramePdf::OnOpenLogFileDirActivate(wxCommandEvent&) {
 }
 
 void MainFramePdf::OnHelpActivate(wxCommandEvent&) {
-    if (kOption) OpenWebPage(kOption->GetHelpUrl());
+    if (kOption) AppUtil::OpenUrl(kOption->GetHelpUrl());
 }
 
 void MainFramePdf::OnSupportActivate(wxCommandEvent&) {
-    if (kOption) OpenWebPage(kOption->GetSupportUrl());
+    if (kOption) AppUtil::OpenUrl(kOption->GetSupportUrl());
 }
 
 void MainFramePdf::OnMenuCheckForUpdate(wxCommandEvent&) {
@@ -128,7 +121,7 @@ void MainFramePdf::OnCheckForUpdate(wxCommandEvent& event) {
                               ") is available. Click Yes to open download page.",
                           name, wxYES_NO | wxCENTRE);
     offer.SetTitle(name);
-    if (offer.ShowModal() == wxID_YES && kOption) OpenWebPage(kOption->GetProductUrl());
+    if (offer.ShowModal() == wxID_YES && kOption) AppUtil::OpenUrl(kOption->GetProductUrl());
 }
 
 void MainFramePdf::OnAboutActivate(wxCommandEvent&) {
