@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include <wx/dcclient.h>
 #include <wx/dirdlg.h>
 #include <wx/filefn.h>
 #include <wx/msgdlg.h>
@@ -42,7 +41,9 @@ bool IsWritableFolder(const wxString& path) {
 wxIMPLEMENT_DYNAMIC_CLASS(OutputWindow, JxPieceWindow);
 
 wxBEGIN_EVENT_TABLE(OutputWindow, JxPieceWindow)
-    EVT_ERASE_BACKGROUND(OutputWindow::OnEraseBackground)
+    // Erasing draws the pane's piece as painting does, so the pane never
+    // flashes the toolkit's colour.
+    EVT_ERASE_BACKGROUND(JxPieceWindow::OnErase)
     EVT_BUTTON(kIdOpenButton, OutputWindow::FindTarget)
     EVT_BUTTON(kIdBrowseButton, OutputWindow::OnSelectFolder)
     EVT_COMMAND(kIdDisableButton, wxEVT_DISABLE_BUTTON, OutputWindow::DisableBrowseButton)
@@ -139,18 +140,6 @@ FjBitmapButton* OutputWindow::CreateImageButton(int id, const wxString& imageNam
 
 wxString OutputWindow::GetFolderPath() const {
     return m_outputDirTextCtrl ? m_outputDirTextCtrl->GetValue() : wxString();
-}
-
-void OutputWindow::OnEraseBackground(wxEraseEvent& event) {
-    wxBitmap* background = GetBackground();
-    wxDC* dc = event.GetDC();
-    if (!dc || !background || !background->IsOk()) {
-        event.Skip();
-        return;
-    }
-    const wxSize area = GetClientSize();
-    for (int y = 0; y < area.y; y += background->GetHeight())
-        for (int x = 0; x < area.x; x += background->GetWidth()) dc->DrawBitmap(*background, x, y, true);
 }
 
 void OutputWindow::FindTarget(wxCommandEvent&) {
