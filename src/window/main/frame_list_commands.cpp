@@ -15,3 +15,5 @@ void QueueToFileList(wxEvent* event) {
 void SendToFileList(wxEvent& event) {
     if (wxWindow* list = wxWindow::FindWindowById(kIdFileList)) list->GetEventHandler()->ProcessEvent(event);
 }
+
+void QueueListCommand(int command) { QueueToFileList(new wxCommandEvent(wxEVT_COMMAND_MENU_SELECTED, command)); }

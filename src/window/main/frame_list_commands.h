@@ -25,5 +25,8 @@ enum {
 void QueueToFileList(wxEvent* event);
 // Has the file list process the event at once; nothing without a list.
 void SendToFileList(wxEvent& event);
+// Queues a menu command with this id to the file list, as a toolbar button
+// does.
+void QueueListCommand(int command);
 
 #endif

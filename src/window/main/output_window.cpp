@@ -17,6 +17,7 @@
 #include "app/run_state.h"
 #include "window/base/fj_bitmap_button.h"
 #include "window/base/my_static_text.h"
+#include "window/main/image_buttons.h"
 
 namespace {
 
@@ -25,8 +26,6 @@ enum ControlId { kIdBrowseButton = 2023, kIdOpenButton = 2024, kIdFolderText = 2
 const wxPoint kLabelPlace(16, 26);
 const wxSize kFieldSize(240, 22);
 const int kButtonGap = 8;
-// A button whose image is missing from the theme still gets a place.
-const wxSize kImagelessButtonSize(60, 24);
 
 void Inform(const wxString& message) {
     wxMessageBox(message, GetDialogTitle(), wxOK | wxICON_INFORMATION, nullptr);
@@ -125,17 +124,8 @@ bool OutputWindow::Create(wxBitmap* background, wxWindow* parent, int id, const 
 }
 
 FjBitmapButton* OutputWindow::CreateImageButton(int id, const wxString& imageName, const wxPoint& at) {
-    const wxString base = "image/output/" + imageName;
-    wxBitmap* normal = ImageUtil::GetBitmapResourceP(base + "-normal.png", wxBITMAP_TYPE_PNG);
-    wxBitmap* current = ImageUtil::GetBitmapResourceP(base + "-current.png", wxBITMAP_TYPE_PNG);
-    wxBitmap* pressed = ImageUtil::GetBitmapResourceP(base + "-pressed.png", wxBITMAP_TYPE_PNG);
-    const wxSize size = normal ? normal->GetSize() : kImagelessButtonSize;
-
-    auto* button = new FjBitmapButton(this, id, at, size, wxBORDER_NONE);
-    button->set_down_bitmap(pressed)->set_enter_bitmap(current)->set_normal_bitmap(normal);
-    if (wxBitmap* background = GetBackground(); background && background->IsOk())
-        button->set_background(ImageUtil::GetBackgroundImageFromPosition(*background, at.x, at.y, size.x, size.y));
-    return button;
+    const ButtonImages images = LoadButtonImages("image/output/" + imageName);
+    return ::CreateImageButton(this, id, wxRect(at, images.SizeOr(kImagelessButtonSize)), images, GetBackground());
 }
 
 wxString OutputWindow::GetFolderPath() const {

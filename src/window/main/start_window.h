@@ -38,7 +38,6 @@ protected:
 
 private:
     wxSize ButtonSize() const;
-    FjBitmapButton* CreateButton(int id, wxBitmap* normal, wxBitmap* current, wxBitmap* pressed);
 
     wxDECLARE_DYNAMIC_CLASS(StartWindow);
     wxDECLARE_EVENT_TABLE();
