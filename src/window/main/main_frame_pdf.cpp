@@ -1,7 +1,5 @@
 #include "window/main/main_frame_pdf.h"
 
-#include <memory>
-
 #include <wx/app.h>
 #include <wx/msgdlg.h>
 

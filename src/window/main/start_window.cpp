@@ -48,9 +48,7 @@ bool StartWindow::Create(wxBitmap* background, wxWindow* parent, int id, const w
     return true;
 }
 
-wxSize StartWindow::ButtonSize() const {
-    return m_startNormalBitmap ? m_startNormalBitmap->GetSize() : kImagelessButtonSize;
-}
+wxSize StartWindow::ButtonSize() const { return m_startNormalBitmap ? GetButtonSize() : kImagelessButtonSize; }
 
 wxSize StartWindow::GetButtonSize() const { return m_startNormalBitmap ? m_startNormalBitmap->GetSize() : wxSize(); }
 

@@ -37,6 +37,8 @@ protected:
     void OnStop(wxCommandEvent& event);
 
 private:
+    // The buttons' size: GetButtonSize, or kImagelessButtonSize without the
+    // start image.
     wxSize ButtonSize() const;
 
     wxDECLARE_DYNAMIC_CLASS(StartWindow);

@@ -99,8 +99,7 @@ wxEND_EVENT_TABLE()
 WzCompetencePane::WzCompetencePane() = default;
 
 WzCompetencePane::WzCompetencePane(wxBitmap* background, wxWindow* parent, int id, const wxPoint& pos,
-                                   const wxSize& size, long style)
-    : m_background(background) {
+                                   const wxSize& size, long style) {
     SetDefaultPdfPermitInfo();
     Create(background, parent, id, pos, size, style);
 }
