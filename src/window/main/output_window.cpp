@@ -13,6 +13,7 @@
 #include "app/image_util.h"
 #include "app/product.h"
 #include "app/run_state.h"
+#include "app/string_util.h"
 #include "window/base/fj_bitmap_button.h"
 #include "window/base/my_static_text.h"
 #include "window/main/image_buttons.h"
@@ -146,15 +147,14 @@ void OutputWindow::OnSelectFolder(wxCommandEvent&) {
 }
 
 void OutputWindow::AcceptChosenFolder(const wxString& path) {
-    // The path is kept as the dialog gives it: on this platform a backslash
-    // is an ordinary character of a folder name.
-    if (path.empty() || !IsWritableFolder(path)) {
+    const wxString folder = ToSlashSeparators(path);
+    if (folder.empty() || !IsWritableFolder(folder)) {
         Inform("The folder is unwritable, please choose another one!");
         return;
     }
-    m_outputDirTextCtrl->ChangeValue(path);
-    m_outputDirTextCtrl->SetToolTip(path);
-    if (kConfig) kConfig->SetLastOutputDir(path);
+    m_outputDirTextCtrl->ChangeValue(folder);
+    m_outputDirTextCtrl->SetToolTip(folder);
+    if (kConfig) kConfig->SetLastOutputDir(folder);
 }
 
 void OutputWindow::DisableBrowseButton(wxCommandEvent&) {
