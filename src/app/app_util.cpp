@@ -11,6 +11,13 @@ wxString& InstallDirectoryOverride() {
     static wxString dir;
     return dir;
 }
+
+// Starts the desktop's opener with one argument, given as an argument
+// vector so that no shell reads it; does not wait.
+bool StartOpener(const wxString& argument) {
+    const wxChar* argv[] = {wxT("xdg-open"), argument.wc_str(), nullptr};
+    return wxExecute(argv, wxEXEC_ASYNC) > 0;
+}
 }  // namespace
 
 wxString AppUtil::getAppRunDirectory() {
@@ -29,6 +36,7 @@ void AppUtil::OpenFolder(const wxString& path) {
     // an option; no shell sees it.
     wxString absolute = ToSlashSeparators(path);
     if (!wxIsAbsolutePath(absolute)) absolute = wxGetCwd() + "/" + absolute;
-    const wxChar* argv[] = {wxT("xdg-open"), absolute.wc_str(), nullptr};
-    wxExecute(argv, wxEXEC_ASYNC);
+    StartOpener(absolute);
 }
+
+bool AppUtil::OpenUrl(const wxString& url) { return !url.empty() && StartOpener(url); }

@@ -1,5 +1,5 @@
-// The program's own folder, and showing a folder in the desktop's file
-// manager.
+// The program's own folder, and handing a folder or a web address to the
+// desktop's opener.
 #ifndef APP_APP_UTIL_H
 #define APP_APP_UTIL_H
 
@@ -20,6 +20,9 @@ public:
     // Starts "xdg-open" with the folder, made absolute, as its one argument;
     // does not wait and does not look at the outcome.
     static void OpenFolder(const wxString& path);
+    // Starts "xdg-open" with the address as its one argument, without a
+    // shell; false when the address is empty or nothing could be started.
+    static bool OpenUrl(const wxString& url);
 };
 
 #endif

@@ -4,15 +4,14 @@
 #include <thread>
 
 #include <wx/app.h>
-#include <wx/filesys.h>
-#include <wx/fs_arc.h>
-#include <wx/image.h>
 
+#include "app/app_util.h"
 #include "app/domain_config.h"
 #include "app/domain_option.h"
 #include "app/product.h"
 #include "app/run_state.h"
 #include "job/convert_task.h"
+#include "support/built_theme.h"
 #include "support/gui_test.h"
 
 namespace frametest {
@@ -35,21 +34,9 @@ void ResetRunGlobals() {
     kThreadFinished.store(1);
 }
 
-namespace {
-
-void ReadThemeOnce() {
-    static bool done = false;
-    if (done) return;
-    wxFileSystem::AddHandler(new wxArchiveFSHandler);
-    wxInitAllImageHandlers();
-    done = true;
-}
-
-}  // namespace
-
 void FrameTest::SetUp() {
     ResetRunGlobals();
-    ReadThemeOnce();
+    if (!guitest::UseBuiltTheme()) return;
     home_ = std::make_unique<fixtures::TempDir>();
     kAppSupportDir = wxString::FromUTF8(home_->path());
     kConfig = new DomainConfig(GetProductConfigFile());
@@ -76,6 +63,7 @@ void FrameTest::TearDown() {
     gFaceConfigMap = nullptr;
     kAppSupportDir.clear();
     home_.reset();
+    AppUtil::SetInstallDirectoryOverride(wxEmptyString);
 }
 
 void FrameTest::WriteOptionFile(const std::string& help, const std::string& support, const std::string& updateBase,

@@ -1,8 +1,5 @@
 // The menu frame: its menu bar, the list commands it hands to the file list
 // at once, the log folder, and the one item switched off during a run.
-#include <sys/stat.h>
-
-#include <cstdlib>
 #include <filesystem>
 
 #include <wx/panel.h>
@@ -11,6 +8,7 @@
 #include "app/run_state.h"
 #include "frame/frame_test_support.h"
 #include "support/gui_test.h"
+#include "support/recording_opener.h"
 
 namespace frametest {
 namespace {
@@ -95,19 +93,12 @@ TEST_F(MenuTest, OnlyAddFilesIsSwitchedOffForARun) {
 }
 
 TEST_F(MenuTest, TheLogFolderIsCreatedAndShown) {
-    fixtures::TempDir bin;
-    const std::string record = bin.File("opened");
-    fixtures::WriteTextFile(bin.File("xdg-open"), "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + record + "'\n");
-    chmod(bin.File("xdg-open").c_str(), 0755);
-    const std::string oldPath = std::getenv("PATH");
-    setenv("PATH", (bin.path() + ":" + oldPath).c_str(), 1);
+    guitest::RecordingOpener opener;
     const std::string logDir = home_->File("Log");
     ASSERT_FALSE(std::filesystem::exists(logDir));
     Choose(502);
     EXPECT_TRUE(std::filesystem::is_directory(logDir));
-    EXPECT_TRUE(WaitFor([&] { return fixtures::ReadFileBytes(record) == logDir + "\n"; }, 5000))
-        << fixtures::ReadFileBytes(record);
-    setenv("PATH", oldPath.c_str(), 1);
+    EXPECT_TRUE(WaitFor([&] { return opener.Arguments() == logDir + "\n"; }, 5000)) << opener.Arguments();
 }
 
 }  // namespace

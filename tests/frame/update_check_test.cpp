@@ -1,10 +1,7 @@
 // The Help menu's update check against a small HTTP server on this machine:
 // the three answers, the product page opened through a stand-in browser,
 // and the menu item off until the answer has come.
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cstdlib>
+#include <chrono>
 #include <ostream>
 #include <thread>
 
@@ -12,6 +9,7 @@
 #include "support/dialog_recorder.h"
 #include "support/gui_test.h"
 #include "support/local_http_server.h"
+#include "support/recording_opener.h"
 
 namespace frametest {
 namespace {
@@ -24,27 +22,6 @@ public:
 };
 
 int UnusedPort() { return fixtures::UnusedLocalPort(); }
-
-// A browser stand-in first on PATH: "xdg-open" that writes its arguments
-// to a file.
-class RecordingBrowser {
-public:
-    RecordingBrowser() {
-        const std::string script = dir_.File("xdg-open");
-        fixtures::WriteTextFile(script, "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + Record() + "'\n");
-        chmod(script.c_str(), 0755);
-        const char* path = std::getenv("PATH");
-        oldPath_ = path ? path : "";
-        setenv("PATH", (dir_.path() + ":" + oldPath_).c_str(), 1);
-    }
-    ~RecordingBrowser() { setenv("PATH", oldPath_.c_str(), 1); }
-    std::string Record() const { return dir_.File("opened"); }
-    std::string Opened() const { return fixtures::ReadFileBytes(Record()); }
-
-private:
-    fixtures::TempDir dir_;
-    std::string oldPath_;
-};
 
 const char kName[] = "Maroquil PDF Vantelix";
 
@@ -84,7 +61,7 @@ TEST_P(UpdateCheckTest, AnswersAndTurnsTheItemBackOn) {
     }
     WriteOptionFile("http://help.example/h", "http://support.example/s",
                     "http://127.0.0.1:" + std::to_string(port) + "/vantelix", "http://product.example/p");
-    RecordingBrowser browser;
+    guitest::RecordingOpener browser;
     ASSERT_TRUE(MakeFrame());
     guitest::DialogRecorder dialogs(c.answer);
 
@@ -106,11 +83,11 @@ TEST_P(UpdateCheckTest, AnswersAndTurnsTheItemBackOn) {
     }
 
     if (!c.opened.empty()) {
-        EXPECT_TRUE(WaitFor([&] { return browser.Opened() == c.opened + "\n"; }, 5000));
+        EXPECT_TRUE(WaitFor([&] { return browser.Arguments() == c.opened + "\n"; }, 5000));
     }
     // Time for a wrongly started browser to show itself.
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    EXPECT_EQ(browser.Opened(), c.opened.empty() ? "" : c.opened + "\n");
+    EXPECT_EQ(browser.Arguments(), c.opened.empty() ? "" : c.opened + "\n");
 }
 
 const std::string kNewer = "A new version of Maroquil PDF Vantelix(2.2.0) is available. Click Yes to open download page.";
@@ -139,15 +116,15 @@ TEST_F(UpdateCheckTest, AnInvalidAddressAnswersNothingAndTheItemStaysOff) {
 }
 
 TEST_F(UpdateCheckTest, HelpAndSupportOpenTheirPagesInTheBrowser) {
-    RecordingBrowser browser;
+    guitest::RecordingOpener browser;
     ASSERT_TRUE(MakeFrame());
     for (int item : {static_cast<int>(MainFramePdf::kMenuHelp), static_cast<int>(MainFramePdf::kMenuSupport)}) {
         wxCommandEvent choose(wxEVT_MENU, item);
         frame_->GetEventHandler()->ProcessEvent(choose);
     }
-    auto has = [&](const std::string& line) { return browser.Opened().find(line + "\n") != std::string::npos; };
+    auto has = [&](const std::string& line) { return browser.Arguments().find(line + "\n") != std::string::npos; };
     EXPECT_TRUE(WaitFor([&] { return has("http://help.example/h") && has("http://support.example/s"); }, 5000))
-        << browser.Opened();
+        << browser.Arguments();
 }
 
 }  // namespace

@@ -3,12 +3,8 @@
 // open button, the run's events and the read-only field.
 #include "window/main/output_window.h"
 
-#include <sys/stat.h>
-
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -28,6 +24,7 @@
 #include "pane_test_support.h"
 #include "support/dialog_recorder.h"
 #include "support/gui_test.h"
+#include "support/recording_opener.h"
 #include "window/base/fj_bitmap_button.h"
 
 namespace {
@@ -95,34 +92,6 @@ TEST_F(OutputPaneTest, NoRememberedFolderGivesAnEmptyFieldAndOpenSaysSo) {
     EXPECT_TRUE(dialogs.Dialogs()[0].style & wxICON_INFORMATION);
 }
 
-// Puts a stand-in file manager first on PATH that writes down its argument.
-class FakeOpener {
-public:
-    explicit FakeOpener(const fixtures::TempDir& dir) : record_(dir.File("opened")) {
-        const std::string script = dir.File("xdg-open");
-        std::ofstream(script) << "#!/bin/sh\nprintf '%s' \"$1\" > '" << record_ << "'\n";
-        chmod(script.c_str(), 0755);
-        const char* path = std::getenv("PATH");
-        oldPath_ = path ? path : "";
-        setenv("PATH", (dir.path() + ":" + oldPath_).c_str(), 1);
-    }
-    ~FakeOpener() { setenv("PATH", oldPath_.c_str(), 1); }
-
-    // What it was asked to open; empty when it was not started in time.
-    std::string Opened() const {
-        for (int i = 0; i < 300 && !fs::exists(record_); ++i) {
-            guitest::ProcessPendingEvents();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        return fixtures::ReadFileBytes(record_);
-    }
-
-private:
-    std::string record_;
-    std::string oldPath_;
-};
-
 TEST_F(OutputPaneTest, RememberedFolderIsShownAndOpenedInTheFileManager) {
     const std::string folder = work_->File("encrypted files");
     fs::create_directory(folder);
@@ -130,11 +99,10 @@ TEST_F(OutputPaneTest, RememberedFolderIsShownAndOpenedInTheFileManager) {
     EXPECT_EQ(Field()->GetValue(), wxString::FromUTF8(folder));
     EXPECT_EQ(Field()->GetToolTipText(), wxString::FromUTF8(folder));
 
-    fixtures::TempDir bin;
-    FakeOpener opener(bin);
+    guitest::RecordingOpener opener;
     guitest::DialogRecorder dialogs;
     panetest::Click(Open());
-    EXPECT_EQ(opener.Opened(), folder);
+    EXPECT_EQ(opener.FirstStart(), "1\n" + folder + "\n");
     EXPECT_TRUE(dialogs.Dialogs().empty());
 }
 

@@ -2,16 +2,16 @@
 
 #include <algorithm>
 
-#include <wx/dcmemory.h>
 #include <wx/hyperlink.h>
 #include <wx/settings.h>
 #include <wx/stattext.h>
 
+#include "app/app_util.h"
 #include "app/domain_option.h"
 #include "app/product.h"
 #include "app/run_state.h"
 #include "app/string_util.h"
-#include "window/main/main_frame_pdf.h"
+#include "window/base/kit_text.h"
 
 wxIMPLEMENT_DYNAMIC_CLASS(FjAboutDialog, FjInfoDialog);
 
@@ -35,21 +35,10 @@ wxString FjAboutDialog::CopyrightLine() {
 
 int FjAboutDialog::CentredX(int textWidth) const { return (GetSize().x - textWidth) / 2; }
 
-int FjAboutDialog::MeasureWidth(const wxString& text, const wxFont& font) const {
-    // A memory DC measures reliably before the dialog is shown.
-    wxBitmap scratch(1, 1);
-    wxMemoryDC dc(scratch);
-    dc.SetFont(font);
-    return dc.GetTextExtent(text).x;
-}
-
 void FjAboutDialog::FitToText(wxWindow* line, const wxString& text, const wxFont& font) const {
     // GTK does not grow a label for a font set after its creation: size it
     // from the text measured in that font.
-    wxBitmap scratch(1, 1);
-    wxMemoryDC dc(scratch);
-    dc.SetFont(font);
-    const wxSize extent = dc.GetTextExtent(text);
+    const wxSize extent = MeasureText(text, font);
     line->SetSize(wxSize(std::max(extent.x + 4, line->GetSize().x), std::max(extent.y + 2, line->GetSize().y)));
 }
 
@@ -58,7 +47,7 @@ void FjAboutDialog::DoCreate() {
     int top = kFirstLineTop;
 
     const wxString name = GetDialogTitle() + " ";
-    auto* nameLine = new wxStaticText(this, wxID_ANY, name, wxPoint(CentredX(MeasureWidth(name, dialogFont)), top),
+    auto* nameLine = new wxStaticText(this, wxID_ANY, name, wxPoint(CentredX(MeasureText(name, dialogFont).x), top),
                                       wxDefaultSize, 0, "staticText");
     top += nameLine->GetSize().y + kLineGap;
 
@@ -66,7 +55,7 @@ void FjAboutDialog::DoCreate() {
     // they always were, though drawn in the larger one.
     const wxString version = "Version: " + GetProductVersion();
     auto* versionLine = new wxStaticText(this, wxID_ANY, version,
-                                         wxPoint(CentredX(MeasureWidth(version, dialogFont)), top), wxDefaultSize, 0,
+                                         wxPoint(CentredX(MeasureText(version, dialogFont).x), top), wxDefaultSize, 0,
                                          "staticText");
     versionLine->SetFont(TwelvePointGuiFont());
     FitToText(versionLine, version, TwelvePointGuiFont());
@@ -76,19 +65,19 @@ void FjAboutDialog::DoCreate() {
     const wxString support = kOption ? kOption->GetSupportUrl() : wxString();
     if (!support.empty()) {
         auto* link = new wxHyperlinkCtrl(this, wxID_ANY, support, support,
-                                         wxPoint(CentredX(MeasureWidth(support, dialogFont)), top), wxDefaultSize,
+                                         wxPoint(CentredX(MeasureText(support, dialogFont).x), top), wxDefaultSize,
                                          wxHL_DEFAULT_STYLE, "hyperlink");
         link->SetFont(TwelvePointGuiFont());
         FitToText(link, support, TwelvePointGuiFont());
         // The browser starts without a shell, as for the Help menu's pages.
-        link->Bind(wxEVT_HYPERLINK, [](wxHyperlinkEvent& event) { OpenWebPage(event.GetURL()); });
+        link->Bind(wxEVT_HYPERLINK, [](wxHyperlinkEvent& event) { AppUtil::OpenUrl(event.GetURL()); });
         top += link->GetSize().y + kLineGap;
     }
 
     const wxString copyright = CopyrightLine();
     const wxFont copyrightFont = TwelvePointGuiFont();
     auto* copyrightLine = new wxStaticText(this, wxID_ANY, copyright,
-                                           wxPoint(CentredX(MeasureWidth(copyright, copyrightFont)), top),
+                                           wxPoint(CentredX(MeasureText(copyright, copyrightFont).x), top),
                                            wxDefaultSize, 0, "staticText");
     copyrightLine->SetFont(copyrightFont);
     FitToText(copyrightLine, copyright, copyrightFont);

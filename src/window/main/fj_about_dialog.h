@@ -19,7 +19,7 @@ public:
 private:
     // Left edge that centres a text of this width.
     int CentredX(int textWidth) const;
-    int MeasureWidth(const wxString& text, const wxFont& font) const;
+    // Grows a line to hold its text in the given font.
     void FitToText(wxWindow* line, const wxString& text, const wxFont& font) const;
 
     wxDECLARE_DYNAMIC_CLASS(FjAboutDialog);

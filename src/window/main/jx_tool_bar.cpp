@@ -4,7 +4,7 @@
 
 #include "window/base/fj_bitmap_button.h"
 #include "window/main/frame_list_commands.h"
-#include "window/main/tool_bar_buttons.h"
+#include "window/main/image_buttons.h"
 
 wxBEGIN_EVENT_TABLE(JxToolBar, wxPanel)
     EVT_PAINT(JxToolBar::OnPaint)
@@ -24,16 +24,18 @@ JxToolBar::~JxToolBar() { delete m_background; }
 bool JxToolBar::Create(wxBitmap* background, wxWindow* parent, int id, const wxPoint& pos, const wxSize& size,
                        long style) {
     if (!wxPanelBase::Create(parent, id, pos, size, style, "panel")) return false;
-    const toolbar::ButtonImages add = toolbar::LoadButtonImages("add-file");
-    const toolbar::ButtonImages remove = toolbar::LoadButtonImages("delete");
-    const toolbar::ButtonImages clear = toolbar::LoadButtonImages("clear-all");
+    const ButtonImages add = LoadButtonImages("image/toolbar/add-file");
+    const ButtonImages remove = LoadButtonImages("image/toolbar/delete");
+    const ButtonImages clear = LoadButtonImages("image/toolbar/clear-all");
     // The buttons' pieces come from the bitmap passed here.
     // One row; each button follows the one before it with a gap of 2.
     const int secondX = 8 + add.Size().x + 2;
     const int thirdX = secondX + remove.Size().x + 2;
-    m_addFileButton = toolbar::CreateImageButton(this, kAddFileButton, wxPoint(8, 0), add, background);
-    m_deleteButton = toolbar::CreateImageButton(this, kDeleteButton, wxPoint(secondX, 0), remove, background);
-    m_clearAllButton = toolbar::CreateImageButton(this, kClearAllButton, wxPoint(thirdX, 0), clear, background);
+    m_addFileButton = CreateImageButton(this, kAddFileButton, wxRect(wxPoint(8, 0), add.Size()), add, background);
+    m_deleteButton = CreateImageButton(this, kDeleteButton, wxRect(wxPoint(secondX, 0), remove.Size()),
+                                       remove, background);
+    m_clearAllButton = CreateImageButton(this, kClearAllButton, wxRect(wxPoint(thirdX, 0), clear.Size()),
+                                         clear, background);
     return true;
 }
 
@@ -52,9 +54,9 @@ void JxToolBar::ButtonEnable() {
         if (button) button->Enable(true);
 }
 
-void JxToolBar::OnButtonFile(wxCommandEvent&) { toolbar::QueueListCommand(listcmd::kAddFiles); }
-void JxToolBar::OnButtonDelete(wxCommandEvent&) { toolbar::QueueListCommand(listcmd::kDeleteSelected); }
-void JxToolBar::OnButtonClear(wxCommandEvent&) { toolbar::QueueListCommand(listcmd::kClearAll); }
+void JxToolBar::OnButtonFile(wxCommandEvent&) { QueueListCommand(listcmd::kAddFiles); }
+void JxToolBar::OnButtonDelete(wxCommandEvent&) { QueueListCommand(listcmd::kDeleteSelected); }
+void JxToolBar::OnButtonClear(wxCommandEvent&) { QueueListCommand(listcmd::kClearAll); }
 
 void JxToolBar::OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);

@@ -1,10 +1,7 @@
 #include "window/main/main_frame_pdf.h"
 
-#include <memory>
-
 #include <wx/app.h>
 #include <wx/msgdlg.h>
-#include <wx/utils.h>
 
 #include "app/app_events.h"
 #include "app/app_util.h"
@@ -34,12 +31,6 @@ wxBEGIN_EVENT_TABLE(MainFramePdf, MainFrame)
     EVT_MENU(wxID_ABOUT, MainFramePdf::OnAboutActivate)
     EVT_COMMAND(wxID_ANY, wxEVT_CHECK_FOR_UPDATE, MainFramePdf::OnCheckForUpdate)
 wxEND_EVENT_TABLE()
-
-bool OpenWebPage(const wxString& url) {
-    if (url.empty()) return false;
-    const wxChar* argv[] = {wxT("xdg-open"), url.wc_str(), nullptr};
-    return wxExecute(argv, wxEXEC_ASYNC) > 0;
-}
 
 bool MainFramePdf::Create(int id, const wxString& title, const wxPoint& pos, const wxSize& size) {
     return MainFrame::Create(id, title, pos, size);
@@ -71,18 +62,14 @@ void MainFramePdf::EnableMenuItem(bool enable) {
 }
 
 void MainFramePdf::SendListCommand(int command) {
-    wxWindow* list = wxWindow::FindWindowById(kIdFileList);
-    if (!list) return;
     wxCommandEvent event(wxEVT_COMMAND_MENU_SELECTED, command);
     event.SetEventObject(this);
-    list->GetEventHandler()->ProcessEvent(event);
+    SendToFileList(event);
 }
 
 void MainFramePdf::SendListEvent(wxEventType type) {
-    wxWindow* list = wxWindow::FindWindowById(kIdFileList);
-    if (!list) return;
     wxCommandEvent event(type, kIdFileList);
-    list->GetEventHandler()->ProcessEvent(event);
+    SendToFileList(event);
 }
 
 void MainFramePdf::OnAddFileActivate(wxCommandEvent&) { SendListCommand(listcmd::kAddFiles); }
@@ -101,11 +88,11 @@ void MainFramePdf::OnOpenLogFileDirActivate(wxCommandEvent&) {
 }
 
 void MainFramePdf::OnHelpActivate(wxCommandEvent&) {
-    if (kOption) OpenWebPage(kOption->GetHelpUrl());
+    if (kOption) AppUtil::OpenUrl(kOption->GetHelpUrl());
 }
 
 void MainFramePdf::OnSupportActivate(wxCommandEvent&) {
-    if (kOption) OpenWebPage(kOption->GetSupportUrl());
+    if (kOption) AppUtil::OpenUrl(kOption->GetSupportUrl());
 }
 
 void MainFramePdf::OnMenuCheckForUpdate(wxCommandEvent&) {
@@ -132,7 +119,7 @@ void MainFramePdf::OnCheckForUpdate(wxCommandEvent& event) {
                               ") is available. Click Yes to open download page.",
                           name, wxYES_NO | wxCENTRE);
     offer.SetTitle(name);
-    if (offer.ShowModal() == wxID_YES && kOption) OpenWebPage(kOption->GetProductUrl());
+    if (offer.ShowModal() == wxID_YES && kOption) AppUtil::OpenUrl(kOption->GetProductUrl());
 }
 
 void MainFramePdf::OnAboutActivate(wxCommandEvent&) {

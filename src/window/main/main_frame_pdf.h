@@ -8,10 +8,6 @@
 
 #include "window/main/main_frame.h"
 
-// Opens a web address in the desktop's browser ("xdg-open" with the address
-// as its one argument, no shell); false when nothing could be started.
-bool OpenWebPage(const wxString& url);
-
 class MainFramePdf : public MainFrame {
 public:
     enum MenuId {

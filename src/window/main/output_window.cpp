@@ -2,9 +2,6 @@
 
 #include <unistd.h>
 
-#include <memory>
-
-#include <wx/dcclient.h>
 #include <wx/dirdlg.h>
 #include <wx/filefn.h>
 #include <wx/msgdlg.h>
@@ -16,8 +13,10 @@
 #include "app/image_util.h"
 #include "app/product.h"
 #include "app/run_state.h"
+#include "app/string_util.h"
 #include "window/base/fj_bitmap_button.h"
 #include "window/base/my_static_text.h"
+#include "window/main/image_buttons.h"
 
 namespace {
 
@@ -26,8 +25,6 @@ enum ControlId { kIdBrowseButton = 2023, kIdOpenButton = 2024, kIdFolderText = 2
 const wxPoint kLabelPlace(16, 26);
 const wxSize kFieldSize(240, 22);
 const int kButtonGap = 8;
-// A button whose image is missing from the theme still gets a place.
-const wxSize kImagelessButtonSize(60, 24);
 
 void Inform(const wxString& message) {
     ShowInfo(message);
@@ -42,7 +39,9 @@ bool IsWritableFolder(const wxString& path) {
 wxIMPLEMENT_DYNAMIC_CLASS(OutputWindow, JxPieceWindow);
 
 wxBEGIN_EVENT_TABLE(OutputWindow, JxPieceWindow)
-    EVT_ERASE_BACKGROUND(OutputWindow::OnEraseBackground)
+    // Erasing draws the pane's piece as painting does, so the pane never
+    // flashes the toolkit's colour.
+    EVT_ERASE_BACKGROUND(JxPieceWindow::OnErase)
     EVT_BUTTON(kIdOpenButton, OutputWindow::FindTarget)
     EVT_BUTTON(kIdBrowseButton, OutputWindow::OnSelectFolder)
     EVT_COMMAND(kIdDisableButton, wxEVT_DISABLE_BUTTON, OutputWindow::DisableBrowseButton)
@@ -124,33 +123,12 @@ bool OutputWindow::Create(wxBitmap* background, wxWindow* parent, int id, const 
 }
 
 FjBitmapButton* OutputWindow::CreateImageButton(int id, const wxString& imageName, const wxPoint& at) {
-    const wxString base = "image/output/" + imageName;
-    wxBitmap* normal = ImageUtil::GetBitmapResourceP(base + "-normal.png", wxBITMAP_TYPE_PNG);
-    wxBitmap* current = ImageUtil::GetBitmapResourceP(base + "-current.png", wxBITMAP_TYPE_PNG);
-    wxBitmap* pressed = ImageUtil::GetBitmapResourceP(base + "-pressed.png", wxBITMAP_TYPE_PNG);
-    const wxSize size = normal ? normal->GetSize() : kImagelessButtonSize;
-
-    auto* button = new FjBitmapButton(this, id, at, size, wxBORDER_NONE);
-    button->set_down_bitmap(pressed)->set_enter_bitmap(current)->set_normal_bitmap(normal);
-    if (wxBitmap* background = GetBackground(); background && background->IsOk())
-        button->set_background(ImageUtil::GetBackgroundImageFromPosition(*background, at.x, at.y, size.x, size.y));
-    return button;
+    const ButtonImages images = LoadButtonImages("image/output/" + imageName);
+    return ::CreateImageButton(this, id, wxRect(at, images.SizeOr(kImagelessButtonSize)), images, GetBackground());
 }
 
 wxString OutputWindow::GetFolderPath() const {
     return m_outputDirTextCtrl ? m_outputDirTextCtrl->GetValue() : wxString();
-}
-
-void OutputWindow::OnEraseBackground(wxEraseEvent& event) {
-    wxBitmap* background = GetBackground();
-    wxDC* dc = event.GetDC();
-    if (!dc || !background || !background->IsOk()) {
-        event.Skip();
-        return;
-    }
-    const wxSize area = GetClientSize();
-    for (int y = 0; y < area.y; y += background->GetHeight())
-        for (int x = 0; x < area.x; x += background->GetWidth()) dc->DrawBitmap(*background, x, y, true);
 }
 
 void OutputWindow::FindTarget(wxCommandEvent&) {
@@ -169,15 +147,14 @@ void OutputWindow::OnSelectFolder(wxCommandEvent&) {
 }
 
 void OutputWindow::AcceptChosenFolder(const wxString& path) {
-    // The path is kept as the dialog gives it: on this platform a backslash
-    // is an ordinary character of a folder name.
-    if (path.empty() || !IsWritableFolder(path)) {
+    const wxString folder = ToSlashSeparators(path);
+    if (folder.empty() || !IsWritableFolder(folder)) {
         Inform("The folder is unwritable, please choose another one!");
         return;
     }
-    m_outputDirTextCtrl->ChangeValue(path);
-    m_outputDirTextCtrl->SetToolTip(path);
-    if (kConfig) kConfig->SetLastOutputDir(path);
+    m_outputDirTextCtrl->ChangeValue(folder);
+    m_outputDirTextCtrl->SetToolTip(folder);
+    if (kConfig) kConfig->SetLastOutputDir(folder);
 }
 
 void OutputWindow::DisableBrowseButton(wxCommandEvent&) {

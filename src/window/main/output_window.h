@@ -40,8 +40,6 @@ protected:
     // Events 2037 and 2038 of a run: the browse button off and on.
     void DisableBrowseButton(wxCommandEvent& event);
     void EnableBrowseButton(wxCommandEvent& event);
-    // Erasing tiles the pane's background, as the paint handler draws it.
-    void OnEraseBackground(wxEraseEvent& event);
     // Makes a chosen folder the pane's folder when it can be written to;
     // otherwise says so and changes nothing.
     void AcceptChosenFolder(const wxString& path);

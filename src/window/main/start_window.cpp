@@ -1,21 +1,15 @@
 #include "window/main/start_window.h"
 
 #include "app/app_events.h"
-#include "app/image_util.h"
 #include "app/run_state.h"
 #include "job/run_reports.h"
 #include "window/base/fj_bitmap_button.h"
+#include "window/main/frame_list_commands.h"
+#include "window/main/image_buttons.h"
 
 namespace {
 
 enum ControlId { kIdStartButton = 2029, kIdStopButton = 2030 };
-
-// Both buttons still get a place when the start image is missing.
-const wxSize kImagelessButtonSize(60, 24);
-
-wxBitmap* LoadStartImage(const char* name) {
-    return ImageUtil::GetBitmapResourceP(wxString("image/start/") + name + ".png", wxBITMAP_TYPE_PNG);
-}
 
 }  // namespace
 
@@ -37,35 +31,24 @@ StartWindow::~StartWindow() = default;
 bool StartWindow::Create(wxBitmap* background, wxWindow* parent, int id, const wxPoint& pos, const wxSize& size) {
     if (!JxPieceWindow::Create(parent, background, id, pos, size, wxTAB_TRAVERSAL | wxBORDER_NONE, "panel"))
         return false;
-    m_startNormalBitmap = LoadStartImage("start-normal");
-    m_startCurrentBitmap = LoadStartImage("start-current");
-    m_startPressedBitmap = LoadStartImage("start-pressed");
-    m_stopNormalBitmap = LoadStartImage("stop-normal");
-    m_stopCurrentBitmap = LoadStartImage("stop-current");
-    m_stopPressedBitmap = LoadStartImage("stop-pressed");
+    const ButtonImages start = LoadButtonImages("image/start/start");
+    const ButtonImages stop = LoadButtonImages("image/start/stop");
+    m_startNormalBitmap = start.normal;
+    m_startCurrentBitmap = start.current;
+    m_startPressedBitmap = start.pressed;
+    m_stopNormalBitmap = stop.normal;
+    m_stopCurrentBitmap = stop.current;
+    m_stopPressedBitmap = stop.pressed;
 
-    m_startButton = CreateButton(kIdStartButton, m_startNormalBitmap, m_startCurrentBitmap, m_startPressedBitmap);
-    m_stopButton = CreateButton(kIdStopButton, m_stopNormalBitmap, m_stopCurrentBitmap, m_stopPressedBitmap);
-    if (background && background->IsOk()) {
-        const wxSize buttonSize = ButtonSize();
-        const wxBitmap piece =
-            ImageUtil::GetBackgroundImageFromPosition(*background, 0, 0, buttonSize.x, buttonSize.y);
-        m_startButton->set_background(piece);
-        m_stopButton->set_background(piece);
-    }
+    // Both buttons take the start image's place, one over the other.
+    const wxRect place(wxPoint(0, 0), ButtonSize());
+    m_startButton = CreateImageButton(this, kIdStartButton, place, start, background);
+    m_stopButton = CreateImageButton(this, kIdStopButton, place, stop, background);
     m_stopButton->Hide();
     return true;
 }
 
-FjBitmapButton* StartWindow::CreateButton(int id, wxBitmap* normal, wxBitmap* current, wxBitmap* pressed) {
-    auto* button = new FjBitmapButton(this, id, wxPoint(0, 0), ButtonSize(), wxBORDER_NONE);
-    button->set_normal_bitmap(normal)->set_down_bitmap(pressed)->set_enter_bitmap(current);
-    return button;
-}
-
-wxSize StartWindow::ButtonSize() const {
-    return m_startNormalBitmap ? m_startNormalBitmap->GetSize() : kImagelessButtonSize;
-}
+wxSize StartWindow::ButtonSize() const { return m_startNormalBitmap ? GetButtonSize() : kImagelessButtonSize; }
 
 wxSize StartWindow::GetButtonSize() const { return m_startNormalBitmap ? m_startNormalBitmap->GetSize() : wxSize(); }
 
@@ -85,11 +68,9 @@ StartWindow* StartWindow::ChangeButton() {
 StartWindow* StartWindow::ResetButton() { return ChangeButton(); }
 
 void StartWindow::OnStart(wxCommandEvent&) {
-    wxWindow* list = wxWindow::FindWindowById(kIdFileList);
-    if (!list) return;
     wxCommandEvent start(wxEVT_START_CLICKED, kIdFileList);
     start.SetInt(1);
-    list->GetEventHandler()->ProcessEvent(start);
+    SendToFileList(start);
 }
 
 void StartWindow::OnStop(wxCommandEvent&) {

@@ -37,8 +37,9 @@ protected:
     void OnStop(wxCommandEvent& event);
 
 private:
+    // The buttons' size: GetButtonSize, or kImagelessButtonSize without the
+    // start image.
     wxSize ButtonSize() const;
-    FjBitmapButton* CreateButton(int id, wxBitmap* normal, wxBitmap* current, wxBitmap* pressed);
 
     wxDECLARE_DYNAMIC_CLASS(StartWindow);
     wxDECLARE_EVENT_TABLE();

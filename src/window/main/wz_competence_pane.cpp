@@ -12,6 +12,7 @@
 #include "window/base/wz_radio_button.h"
 #include "window/base/wz_radio_manager.h"
 #include "window/base/wz_static_text.h"
+#include "window/main/frame_list_commands.h"
 
 namespace {
 
@@ -98,8 +99,7 @@ wxEND_EVENT_TABLE()
 WzCompetencePane::WzCompetencePane() = default;
 
 WzCompetencePane::WzCompetencePane(wxBitmap* background, wxWindow* parent, int id, const wxPoint& pos,
-                                   const wxSize& size, long style)
-    : m_background(background) {
+                                   const wxSize& size, long style) {
     SetDefaultPdfPermitInfo();
     Create(background, parent, id, pos, size, style);
 }
@@ -296,9 +296,7 @@ void WzCompetencePane::ShowControlsBeyondFortyBit(bool shown) {
 }
 
 void WzCompetencePane::RefreshGrideStatus() {
-    wxWindow* list = wxWindow::FindWindowById(kIdFileList);
-    if (!list) return;
-    list->GetEventHandler()->QueueEvent(new wxCommandEvent(wxEVT_COMMAND_MENU_SELECTED, kIdSettingChanged));
+    QueueToFileList(new wxCommandEvent(wxEVT_COMMAND_MENU_SELECTED, kIdSettingChanged));
 }
 
 int WzCompetencePane::PrintLevelFromRadios() const {

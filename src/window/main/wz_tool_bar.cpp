@@ -4,7 +4,7 @@
 
 #include "window/base/fj_bitmap_button.h"
 #include "window/main/frame_list_commands.h"
-#include "window/main/tool_bar_buttons.h"
+#include "window/main/image_buttons.h"
 
 wxBEGIN_EVENT_TABLE(WzToolBar, wxPanel)
     EVT_PAINT(WzToolBar::OnPaint)
@@ -24,15 +24,17 @@ WzToolBar::~WzToolBar() { delete m_background; }
 bool WzToolBar::Create(wxBitmap* background, wxWindow* parent, int id, const wxPoint& pos, const wxSize& size,
                        long style) {
     if (!wxPanelBase::Create(parent, id, pos, size, style, "panel")) return false;
-    const toolbar::ButtonImages add = toolbar::LoadButtonImages("add-file");
-    const toolbar::ButtonImages remove = toolbar::LoadButtonImages("delete");
-    const toolbar::ButtonImages clear = toolbar::LoadButtonImages("clear-all");
+    const ButtonImages add = LoadButtonImages("image/toolbar/add-file");
+    const ButtonImages remove = LoadButtonImages("image/toolbar/delete");
+    const ButtonImages clear = LoadButtonImages("image/toolbar/clear-all");
     // The buttons' pieces come from the bitmap passed here.
     // One column; every step is the add-files button's height plus 2.
     const int step = add.Size().y + 2;
-    m_addFileButton = toolbar::CreateImageButton(this, kAddFileButton, wxPoint(5, 0), add, background);
-    m_deleteButton = toolbar::CreateImageButton(this, kDeleteButton, wxPoint(5, step), remove, background);
-    m_clearAllButton = toolbar::CreateImageButton(this, kClearAllButton, wxPoint(5, 2 * step), clear, background);
+    m_addFileButton = CreateImageButton(this, kAddFileButton, wxRect(wxPoint(5, 0), add.Size()), add, background);
+    m_deleteButton = CreateImageButton(this, kDeleteButton, wxRect(wxPoint(5, step), remove.Size()),
+                                       remove, background);
+    m_clearAllButton = CreateImageButton(this, kClearAllButton, wxRect(wxPoint(5, 2 * step), clear.Size()),
+                                         clear, background);
     return true;
 }
 
@@ -51,9 +53,9 @@ void WzToolBar::ButtonEnable() {
         if (button) button->Enable(true);
 }
 
-void WzToolBar::OnButtonFile(wxCommandEvent&) { toolbar::QueueListCommand(listcmd::kAddFiles); }
-void WzToolBar::OnButtonDelete(wxCommandEvent&) { toolbar::QueueListCommand(listcmd::kDeleteSelected); }
-void WzToolBar::OnButtonClear(wxCommandEvent&) { toolbar::QueueListCommand(listcmd::kClearAll); }
+void WzToolBar::OnButtonFile(wxCommandEvent&) { QueueListCommand(listcmd::kAddFiles); }
+void WzToolBar::OnButtonDelete(wxCommandEvent&) { QueueListCommand(listcmd::kDeleteSelected); }
+void WzToolBar::OnButtonClear(wxCommandEvent&) { QueueListCommand(listcmd::kClearAll); }
 
 void WzToolBar::OnPaint(wxPaintEvent&) {
     wxPaintDC dc(this);
