@@ -4,7 +4,6 @@
 
 #include <wx/dirdlg.h>
 #include <wx/filefn.h>
-#include <wx/msgdlg.h>
 #include <wx/textctrl.h>
 
 #include "app/app_events.h"
@@ -25,10 +24,6 @@ enum ControlId { kIdBrowseButton = 2023, kIdOpenButton = 2024, kIdFolderText = 2
 const wxPoint kLabelPlace(16, 26);
 const wxSize kFieldSize(240, 22);
 const int kButtonGap = 8;
-
-void Inform(const wxString& message) {
-    ShowInfo(message);
-}
 
 bool IsWritableFolder(const wxString& path) {
     return wxDirExists(path) && access(path.fn_str(), W_OK) == 0;
@@ -134,7 +129,7 @@ wxString OutputWindow::GetFolderPath() const {
 void OutputWindow::FindTarget(wxCommandEvent&) {
     const wxString folder = GetFolderPath();
     if (folder.empty() || !wxDirExists(folder)) {
-        Inform("Output directory doesn't exist.");
+        ShowInfo("Output directory doesn't exist.");
         return;
     }
     AppUtil::OpenFolder(folder);
@@ -149,7 +144,7 @@ void OutputWindow::OnSelectFolder(wxCommandEvent&) {
 void OutputWindow::AcceptChosenFolder(const wxString& path) {
     const wxString folder = ToSlashSeparators(path);
     if (folder.empty() || !IsWritableFolder(folder)) {
-        Inform("The folder is unwritable, please choose another one!");
+        ShowInfo("The folder is unwritable, please choose another one!");
         return;
     }
     m_outputDirTextCtrl->ChangeValue(folder);
