@@ -1,0 +1,82 @@
+// The real program as its own process on the display, with its own per-user
+// folder, settings and input files, and the means to use it as a user does:
+// X input events through xdotool on the main window's controls, the File
+// menu and the file dialog, the window's close box.
+#ifndef TESTS_E2E_PROGRAM_FIXTURE_H
+#define TESTS_E2E_PROGRAM_FIXTURE_H
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "support/child_process.h"
+#include "support/pdf_fixtures.h"
+
+namespace e2e {
+
+extern const char kTitle[];
+extern const char kFileDialogTitle[];
+extern const char kIdentifierFolder[];
+extern const std::string kPassword;
+
+// Places on the background panel (panel coordinates), from the layout.
+const int kUserPasswordBoxX = 38, kUserPasswordBoxY = 210 + 12 + 9;
+const int kUserPasswordFieldX = 250, kUserPasswordFieldY = 210 + 12 + 11;
+const int kStartStopX = 618 + 20, kStartStopY = 580 - 55 + 12;
+
+void Sleep(int ms);
+bool PollFor(const std::function<bool()>& done, int timeoutMs);
+std::string ProgramPath();
+std::set<std::string> FolderEntries(const std::string& folder);
+bool HasTemporaryFile(const std::string& folder);
+
+class ProgramTest : public ::testing::Test {
+protected:
+    // Small input files shared by the suite: alpha.pdf (3 pages) and
+    // bravo.pdf (2 pages).
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    // A file of many pages, long enough to be caught in work; made on first use.
+    static std::string BigFile(const std::string& name);
+
+    // The remembered output folder is out/, as an earlier session left it.
+    void SetUp() override;
+
+    void StartProgram();
+    // The pointer comes from outside the control first, as a hand would:
+    // the image buttons react to a press only after the pointer entered.
+    void ClickPanel(int x, int y);
+    void Focus(unsigned long window);
+    // File > "Add File(s)...", then the path typed into the file dialog.
+    void AddFileThroughMenu(const std::string& path);
+    void SetUserPassword(const std::string& password);
+    void ClickStartOrStop() { ClickPanel(kStartStopX, kStartStopY); }
+
+    // The output in work may have no name yet: look at what the program holds open.
+    bool WritingOutput() const;
+    bool WaitForOutputInWork() { return PollFor([&] { return WritingOutput(); }, 30000); }
+
+    void CloseAndExpectExit();
+
+    std::string Errors() const;
+    std::string Log() const;
+    std::string Out(const std::string& name) const { return outDir_ + "/" + name; }
+
+    static fixtures::TempDir* files_;
+    fixtures::TempDir home_;
+    std::string outDir_, userDir_;
+    fixtures::ChildProcess program_;
+    unsigned long frame_ = 0;
+    int panelTop_ = 0;
+
+private:
+    // Where the background panel starts inside the frame window: below the
+    // menu bar, whose height depends on the desktop's theme.
+    void FindPanel();
+};
+
+}  // namespace e2e
+
+#endif
