@@ -216,6 +216,48 @@ TEST_F(StartTest, NothingToStartShowsNothing) {
     EXPECT_EQ(kThreadFinished.load(), 1);
 }
 
+// Two files of one name in two folders: the first is written, the second
+// refused.  A later run skips the done first row, chosen or not, but still
+// keeps its output: the second row is refused again.
+TEST_F(StartTest, ASecondStartKeepsTheOutputOfADoneRowOfTheSameName) {
+    std::filesystem::create_directories(Path("one"));
+    std::filesystem::create_directories(Path("two"));
+    fixtures::WritePlainPdf(Path("one/x.pdf"), 3);
+    fixtures::WritePlainPdf(Path("two/x.pdf"), 1);
+    list_->AddFiles(wxString::FromUTF8(Path("one/x.pdf") + "|" + Path("two/x.pdf") + "|"));
+    ASSERT_EQ(list_->GetItemCount(), 2);
+    SetPasswords("user-pw", "owner-pw");
+    const std::string out = output_->File("x_encryption.pdf");
+    const std::vector<std::string> secondRowRefused = {"Converting [" + Path("two/x.pdf") + "] [0]", "Fail [] [-3]"};
+
+    Start();
+    ASSERT_TRUE(WaitForWorker());
+    EXPECT_EQ(StatusTexts(), (std::vector<std::string>{"Finished", "Fail"}));
+    EXPECT_EQ(Flags(), (std::vector<int>{1, 0}));
+    const std::string firstOutput = fixtures::ReadFileBytes(out);
+
+    // Start again, then "Encrypt Selected" with only the second row chosen.
+    for (bool selectedOnly : {false, true}) {
+        SCOPED_TRACE(selectedOnly ? "encrypt selected" : "start");
+        if (selectedOnly) {
+            SelectRows({1});
+            Command(listcmd::kEncryptSelected);
+        } else {
+            Start();
+        }
+        ASSERT_TRUE(WaitForWorker());
+        const std::vector<std::string> log = LogEntries();
+        ASSERT_GE(log.size(), 2u);
+        EXPECT_EQ(std::vector<std::string>(log.end() - 2, log.end()), secondRowRefused);
+        EXPECT_EQ(StatusTexts(), (std::vector<std::string>{"Finished", "Fail"}));
+        EXPECT_EQ(Flags(), (std::vector<int>{1, 0}));
+        EXPECT_TRUE(fixtures::ReadFileBytes(out) == firstOutput) << "the first row's output was replaced";
+        const reader::CommandResult pages = reader::RunCommand({"qpdf", "--show-npages", "--password=user-pw", out});
+        EXPECT_EQ(pages.exitCode, 0);
+        EXPECT_EQ(pages.output, "3\n") << "the first file's pages";
+    }
+}
+
 TEST_F(StartTest, ARealRunEncryptsEachRowOnceRetriesOnlyTheFailedOneAndASettingsChangeClearsTheMarks) {
     AddPdfs({"a.pdf", "gone.pdf", "b.pdf", "c.pdf"});
     std::filesystem::remove(Path("gone.pdf"));

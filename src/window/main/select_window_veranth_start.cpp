@@ -127,6 +127,9 @@ ConvertRunInput* SelectWindowVERANTH::TakeRunInput(const PaneSettings& settings,
         item.fileName = GetString(row, kNameColumn);
         input->items.push_back(item);
     }
+    // Every done row's output stays, whether or not the row was chosen.
+    for (int row = 0; row < rows; ++row)
+        if (m_doneFlags[row] == 1) input->doneFileNames.push_back(GetString(row, kNameColumn));
     input->outputDir = outputDir;
     input->permitInfo = settings.info;
     input->userPasswordChecked = settings.userChecked;
