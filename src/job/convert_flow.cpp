@@ -94,6 +94,7 @@ std::vector<wxString> SourcePaths(const ConvertRunInput& input) {
 bool EncryptItems(ConvertRunInput* input, PdfMSService* service, const EngineParams& params,
                   const wxString& dir) {
     OutputGuard guard(SourcePaths(*input));
+    for (const wxString& name : input->doneFileNames) guard.Claim(OutputPath(dir, name));
     for (const ConvertRunItem& item : input->items) {
         input->currentRow = item.row;
         const wxString src = ToSlashSeparators(item.sourcePath);

@@ -35,6 +35,10 @@ struct ConvertRunItem {
 
 struct ConvertRunInput {
     std::vector<ConvertRunItem> items;
+    // The file names of the list's done rows, which the run skips: their
+    // outputs, written by an earlier run, must not be replaced by a row of
+    // the same name.
+    std::vector<wxString> doneFileNames;
     wxString outputDir;
     PdfPermitInfoStruct permitInfo;
     // The user password goes to the engine only with its box set; the owner

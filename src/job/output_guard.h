@@ -1,5 +1,6 @@
 // Keeps a run from writing an output file over one of the run's own source
-// files, or over an output that an earlier file of the same run wrote.
+// files, or over an output that an earlier file of the same run wrote (or
+// a done row that the run skips, which the run claims before it starts).
 // Paths are compared made absolute and cleaned of "." and ".." parts, and
 // where the file exists also by device and inode, so a link or a second
 // spelling of a path is caught too.
@@ -21,7 +22,7 @@ public:
     // 0 when the output path may be written, else kFailOutputIsSource or
     // kFailOutputTaken.
     int Check(const wxString& outputPath) const;
-    // Records an output path the run has written.
+    // Records an output path the run has written or must keep.
     void Claim(const wxString& outputPath);
 
 private:

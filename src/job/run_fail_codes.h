@@ -6,7 +6,7 @@
 
 enum RunFailCode {
     kFailSourceMissing = -1,   // no file at the source path
-    kFailOutputTaken = -3,     // an earlier file of the run wrote this output path
+    kFailOutputTaken = -3,     // an earlier file of the run, or a done row, wrote this output path
     kFailOutputIsSource = -4,  // the output path is a source file of the run
     kFailNoEngine = -5         // no engine service could be created
 };

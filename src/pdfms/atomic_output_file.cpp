@@ -58,7 +58,7 @@ std::string ProcFdPath(int fd) {
 }  // namespace
 
 AtomicOutputFile::AtomicOutputFile(std::string target, mode_t mode)
-    : target_(std::move(target)), mode_(mode & 0666 & ~CurrentUmask()) {}
+    : target_(std::move(target)), mode_(S_IRUSR | S_IWUSR | (mode & 0066 & ~CurrentUmask())) {}
 
 AtomicOutputFile::~AtomicOutputFile() {
     Discard();

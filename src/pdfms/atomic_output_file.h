@@ -23,7 +23,9 @@ class AtomicOutputFile {
 public:
     enum class Result { kOk, kTargetReadOnly, kFailed };
 
-    // The file gets `mode` masked by the umask.
+    // Group and others get what `mode` gives them, masked by the umask;
+    // the owner may always read and write the file, so that a later output
+    // can replace it.
     AtomicOutputFile(std::string target, mode_t mode);
     ~AtomicOutputFile();
     AtomicOutputFile(const AtomicOutputFile&) = delete;

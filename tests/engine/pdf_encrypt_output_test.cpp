@@ -177,17 +177,20 @@ TEST_F(OutputFile, FailedWriteLeavesNothingAndKeepsTheEarlierOutput) {
 
 class OutputMode : public OutputFile, public ::testing::WithParamInterface<mode_t> {};
 
-TEST_P(OutputMode, IsNeverMoreOpenThanTheSource) {
+// The owner can always read and replace the output; group and others get
+// no more than the source gives them.  (Root reads a 0000 source all the same.)
+TEST_P(OutputMode, OwnerMayReadAndWriteItOthersNoMoreThanTheSource) {
     ASSERT_EQ(chmod(source_.c_str(), GetParam()), 0);
     ASSERT_EQ(Encrypt(*service_, source_, output_, params_), 0);
     mode_t mask = umask(0);
     umask(mask);
     struct stat info;
     ASSERT_EQ(stat(output_.c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, GetParam() & 0666 & ~mask);
+    EXPECT_EQ(info.st_mode & 07777, 0600 | (GetParam() & 0066 & ~mask));
 }
 
-INSTANTIATE_TEST_SUITE_P(SourceModes, OutputMode, ::testing::Values(0600, 0640, 0644, 0666, 0755),
+INSTANTIATE_TEST_SUITE_P(SourceModes, OutputMode,
+                         ::testing::Values(0600, 0640, 0644, 0666, 0755, 0444, 0400, 0000, 0044),
                          [](const auto& info) { return "Mode0" + std::to_string(info.param / 64) +
                                                        std::to_string(info.param / 8 % 8) +
                                                        std::to_string(info.param % 8); });
@@ -219,6 +222,28 @@ TEST_P(ReadOnlyEarlierOutput, IsRefusedAndKept) {
 
 INSTANTIATE_TEST_SUITE_P(When, ReadOnlyEarlierOutput, ::testing::Bool(),
                          [](const auto& info) { return std::string(info.param ? "DuringTheWrite" : "BeforeTheRun"); });
+
+// A read-only source gives an output its owner can replace: encrypting it
+// again with another password succeeds.  Only an output the user protected
+// afterwards is kept.
+TEST_F(OutputFile, AReadOnlySourceCanBeEncryptedAgainUntilTheUserProtectsTheOutput) {
+    ASSERT_EQ(chmod(source_.c_str(), 0444), 0);
+    ASSERT_EQ(Encrypt(*service_, source_, output_, params_), 0);
+
+    const std::string second = "second-user-secret";
+    const PdfEncryptParams secondParams = MakeParams(2, second, kOwner);
+    ASSERT_EQ(Encrypt(*service_, source_, output_, secondParams), 0);
+    EXPECT_EQ(reader::PdfinfoWithUserPassword(output_, second), 0);
+    EXPECT_EQ(reader::QpdfCheck(output_, second), 0);
+    EXPECT_NE(reader::PdfinfoWithUserPassword(output_, kUser), 0) << "the first password no longer opens it";
+    EXPECT_EQ(ListFolder(dir_.path()), kSourceAndOutput);
+
+    ASSERT_EQ(chmod(output_.c_str(), 0444), 0);
+    const std::string kept = ReadBytes(output_);
+    EXPECT_EQ(Encrypt(*service_, source_, output_, params_), kPdfErrOutputReadOnly);
+    EXPECT_EQ(ReadBytes(output_), kept);
+    EXPECT_EQ(ListFolder(dir_.path()), kSourceAndOutput);
+}
 
 // ---- A source that changes while it is written.
 

@@ -433,6 +433,33 @@ INSTANTIATE_TEST_SUITE_P(
                       {0, kFailOutputIsSource}}),
     [](const ::testing::TestParamInfo<CollisionCase>& info) { return info.param.name; });
 
+// A later run skips the rows already done; their outputs are claimed all
+// the same, so a row of the same name fails instead of replacing one.
+TEST_F(ConvertFlowTest, OutputsOfSkippedDoneRowsAreKept) {
+    const std::string done = Pdf("a/report.pdf", 3);
+    AddItem(done);
+    ASSERT_TRUE(ConvertFlow(&input_));
+    const std::string earlier = fixtures::ReadFileBytes(Output("report_encryption.pdf"));
+
+    const std::string sameName = Pdf("b/report.pdf", 1);
+    const std::string other = Pdf("b/other.pdf", 2);
+    input_.items.clear();
+    AddItem(sameName);
+    AddItem(other);
+    input_.doneFileNames = {wxString("report.pdf")};
+    const size_t firstRunLines = RunLog().size();
+
+    EXPECT_TRUE(ConvertFlow(&input_));
+
+    const std::vector<std::string> log = RunLog();
+    EXPECT_EQ(std::vector<std::string>(log.begin() + firstRunLines, log.end()),
+              (std::vector<std::string>{"SEP", OutDirLine(), Converting(sameName), Fail(kFailOutputTaken),
+                                        Converting(other), "Finished [] [0]"}));
+    EXPECT_TRUE(fixtures::ReadFileBytes(Output("report_encryption.pdf")) == earlier) << "the done row's output changed";
+    EXPECT_EQ(PageCount(Output("report_encryption.pdf"), kUserPassword), 3);
+    EXPECT_EQ(PageCount(Output("other_encryption.pdf"), kUserPassword), 2);
+}
+
 // --- the progress percentage ------------------------------------------------
 
 struct PercentCase {

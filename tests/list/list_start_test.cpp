@@ -24,6 +24,7 @@ namespace {
 enum { kUserBox = 600, kOwnerBox = 601, kUserField = 602, kOwnerField = 603 };
 
 const std::string k32 = "abcdefghijklmnopqrstuvwxyz012345";
+const char kNothingToDo[] = "There is no file to encrypt.";
 
 class StartTest : public ListTest {
 protected:
@@ -204,16 +205,86 @@ TEST_F(StartTest, PasswordsThatDifferWithinTheirFirst32CharactersAreAccepted) {
     EXPECT_EQ(StatusTexts(), (std::vector<std::string>{"Finished"}));
 }
 
-TEST_F(StartTest, NothingToStartShowsNothing) {
+TEST_F(StartTest, EncryptSelectedWithoutASelectionShowsNothing) {
     SetPasswords("u1", "o1");
-    guitest::DialogRecorder dialogs;
-    Start();  // an empty list
     AddPdfs({"a.pdf"});
     list_->GetGrid()->ClearSelection();
-    Command(listcmd::kEncryptSelected);  // encrypt the selected rows: none
+    guitest::DialogRecorder dialogs;
+    Command(listcmd::kEncryptSelected);
     EXPECT_TRUE(dialogs.Dialogs().empty());
     EXPECT_EQ(kConvertStatus.load(), kConvertIdle);
     EXPECT_EQ(kThreadFinished.load(), 1);
+}
+
+// Start with no row to do, in an empty list or with every row done: the
+// user is told so, and no run starts or writes to the log.
+TEST_F(StartTest, StartWithNothingToDoSaysSoAndStartsNoRun) {
+    SetPasswords("u1", "o1");
+    guitest::DialogRecorder dialogs;
+    Start();  // an empty list
+    EXPECT_EQ(kThreadFinished.load(), 1) << "no worker was made";
+
+    AddPdfs({"a.pdf", "b.pdf"});
+    Start();
+    ASSERT_TRUE(WaitForWorker());
+    ASSERT_EQ(Flags(), (std::vector<int>{1, 1}));
+    const size_t logLines = LogLines().size();
+    Start();  // every row done
+    SelectRows({1});
+    Command(listcmd::kEncryptSelected);  // the selected row is done
+
+    ASSERT_EQ(dialogs.Dialogs().size(), 3u);
+    for (const auto& dialog : dialogs.Dialogs()) {
+        EXPECT_EQ(dialog.message, kNothingToDo);
+        EXPECT_EQ(dialog.caption, Utf8(GetWholeProductAlias()));
+        EXPECT_TRUE(dialog.style & wxICON_INFORMATION);
+    }
+    EXPECT_EQ(kConvertStatus.load(), kConvertFinished) << "as the one run left it";
+    EXPECT_EQ(kThreadFinished.load(), 1);
+    EXPECT_EQ(disableEvents_, 1);
+    EXPECT_EQ(LogLines().size(), logLines);
+}
+
+// Two files of one name in two folders: the first is written, the second
+// refused.  A later run skips the done first row, chosen or not, but still
+// keeps its output: the second row is refused again.
+TEST_F(StartTest, ASecondStartKeepsTheOutputOfADoneRowOfTheSameName) {
+    std::filesystem::create_directories(Path("one"));
+    std::filesystem::create_directories(Path("two"));
+    fixtures::WritePlainPdf(Path("one/x.pdf"), 3);
+    fixtures::WritePlainPdf(Path("two/x.pdf"), 1);
+    list_->AddFiles(wxString::FromUTF8(Path("one/x.pdf") + "|" + Path("two/x.pdf") + "|"));
+    ASSERT_EQ(list_->GetItemCount(), 2);
+    SetPasswords("user-pw", "owner-pw");
+    const std::string out = output_->File("x_encryption.pdf");
+    const std::vector<std::string> secondRowRefused = {"Converting [" + Path("two/x.pdf") + "] [0]", "Fail [] [-3]"};
+
+    Start();
+    ASSERT_TRUE(WaitForWorker());
+    EXPECT_EQ(StatusTexts(), (std::vector<std::string>{"Finished", "Fail"}));
+    EXPECT_EQ(Flags(), (std::vector<int>{1, 0}));
+    const std::string firstOutput = fixtures::ReadFileBytes(out);
+
+    // Start again, then "Encrypt Selected" with only the second row chosen.
+    for (bool selectedOnly : {false, true}) {
+        SCOPED_TRACE(selectedOnly ? "encrypt selected" : "start");
+        if (selectedOnly) {
+            SelectRows({1});
+            Command(listcmd::kEncryptSelected);
+        } else {
+            Start();
+        }
+        ASSERT_TRUE(WaitForWorker());
+        const std::vector<std::string> log = LogEntries();
+        ASSERT_GE(log.size(), 2u);
+        EXPECT_EQ(std::vector<std::string>(log.end() - 2, log.end()), secondRowRefused);
+        EXPECT_EQ(StatusTexts(), (std::vector<std::string>{"Finished", "Fail"}));
+        EXPECT_EQ(Flags(), (std::vector<int>{1, 0}));
+        EXPECT_TRUE(fixtures::ReadFileBytes(out) == firstOutput) << "the first row's output was replaced";
+        const reader::CommandResult pages = reader::RunCommand({"qpdf", "--show-npages", "--password=user-pw", out});
+        EXPECT_EQ(pages.exitCode, 0);
+        EXPECT_EQ(pages.output, "3\n") << "the first file's pages";
+    }
 }
 
 TEST_F(StartTest, ARealRunEncryptsEachRowOnceRetriesOnlyTheFailedOneAndASettingsChangeClearsTheMarks) {

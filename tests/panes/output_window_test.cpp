@@ -112,6 +112,9 @@ struct ChoiceCase {
     std::function<std::string(const fixtures::TempDir&)> pick;
     int answer;
     bool accepted;
+    // A folder other than the one shown is a change of settings: the file
+    // list hears of it (command 2036), so its done rows are done again.
+    bool changesSettings;
     std::vector<std::string> messages;
     friend void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -142,6 +145,8 @@ TEST_P(OutputPaneChoice, OnlyAWritableFolderIsTakenAndRemembered) {
     EXPECT_EQ(Field()->GetValue(), wxString::FromUTF8(expected));
     EXPECT_EQ(Field()->GetToolTipText(), wxString::FromUTF8(expected));
     EXPECT_EQ(pane_->GetFolderPath(), wxString::FromUTF8(expected));
+    guitest::ProcessPendingEvents();
+    EXPECT_EQ(SettingCommands(), c.changesSettings ? 1 : 0);
     const std::string settings = SettingsAfterShutDown();
     EXPECT_NE(settings.find("<last-output-dir>" + expected + "</last-output-dir>"), std::string::npos) << settings;
 }
@@ -155,25 +160,27 @@ INSTANTIATE_TEST_SUITE_P(
     Choices, OutputPaneChoice,
     ::testing::Values(
         ChoiceCase{"WritableFolder", [](const fixtures::TempDir& w) { return NewFolder(w, "chosen"); }, wxID_OK,
-                   true, {}},
+                   true, true, {}},
+        ChoiceCase{"TheShownFolderAgain", [](const fixtures::TempDir& w) { return w.File("before"); }, wxID_OK,
+                   true, false, {}},
         // On this platform a backslash is an ordinary character of a name.
         ChoiceCase{"FolderNameWithABackslash", [](const fixtures::TempDir& w) { return NewFolder(w, "a\\b"); },
-                   wxID_OK, true, {}},
+                   wxID_OK, true, true, {}},
         ChoiceCase{"FolderThatVanished",
                    [](const fixtures::TempDir& w) {
                        const std::string gone = NewFolder(w, "gone");
                        fs::remove(gone);
                        return gone;
                    },
-                   wxID_OK, false, {kUnwritable}},
+                   wxID_OK, false, false, {kUnwritable}},
         ChoiceCase{"FileInsteadOfAFolder",
                    [](const fixtures::TempDir& w) {
                        fixtures::WriteTextFile(w.File("plain.txt"), "x");
                        return w.File("plain.txt");
                    },
-                   wxID_OK, false, {kUnwritable}},
+                   wxID_OK, false, false, {kUnwritable}},
         ChoiceCase{"Cancelled", [](const fixtures::TempDir& w) { return NewFolder(w, "not taken"); }, wxID_CANCEL,
-                   false, {}}),
+                   false, false, {}}),
     [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
 
 TEST_F(OutputPaneTest, RunEventsSwitchOnlyTheBrowseButton) {

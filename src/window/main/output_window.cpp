@@ -15,6 +15,7 @@
 #include "app/string_util.h"
 #include "window/base/fj_bitmap_button.h"
 #include "window/base/my_static_text.h"
+#include "window/main/frame_list_commands.h"
 #include "window/main/image_buttons.h"
 
 namespace {
@@ -147,9 +148,19 @@ void OutputWindow::AcceptChosenFolder(const wxString& path) {
         ShowInfo("The folder is unwritable, please choose another one!");
         return;
     }
+    const bool changed = folder != GetFolderPath();
     m_outputDirTextCtrl->ChangeValue(folder);
     m_outputDirTextCtrl->SetToolTip(folder);
     if (kConfig) kConfig->SetLastOutputDir(folder);
+    if (changed) TellFileListOfNewFolder();
+}
+
+// The list's done rows were encrypted into the old folder: like a change of
+// the encryption settings, a new folder makes them due again.  Handled at
+// once, so that a Start right after the choice already sees it.
+void OutputWindow::TellFileListOfNewFolder() {
+    wxCommandEvent changed(wxEVT_COMMAND_MENU_SELECTED, kIdSettingChanged);
+    SendToFileList(changed);
 }
 
 void OutputWindow::DisableBrowseButton(wxCommandEvent&) {

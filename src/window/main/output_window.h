@@ -1,7 +1,8 @@
 // The output-folder pane (id 2008): a label, a read-only field with the
 // remembered output folder, a browse button that chooses another folder and
 // an open button that shows it in the file manager.  The browse button is
-// off while a run goes on (events 2037 and 2038).
+// off while a run goes on (events 2037 and 2038); another folder chosen
+// with it counts for the file list as a change of settings (command 2036).
 #ifndef WINDOW_MAIN_OUTPUT_WINDOW_H
 #define WINDOW_MAIN_OUTPUT_WINDOW_H
 
@@ -41,8 +42,10 @@ protected:
     void DisableBrowseButton(wxCommandEvent& event);
     void EnableBrowseButton(wxCommandEvent& event);
     // Makes a chosen folder the pane's folder when it can be written to;
-    // otherwise says so and changes nothing.
+    // otherwise says so and changes nothing.  A folder other than the one
+    // shown counts as a change of settings for the file list.
     void AcceptChosenFolder(const wxString& path);
+    void TellFileListOfNewFolder();
 
     wxTextCtrl* m_outputDirTextCtrl = nullptr;
     FjBitmapButton* m_browseButton = nullptr;

@@ -102,6 +102,8 @@ private:
     void ExchangeStatusCells(int a, int b, int col);
     // Says "Output folder is empty." when no output folder is remembered.
     bool OutputFolderRemembered();
+    // True when a row of m_convertRows is not done yet.
+    bool HasRowToDo() const;
     // The run's controls off, the run state, the stop button, the run input
     // and the worker, in this order.
     void StartRun(const PaneSettings& settings, const wxString& outputDir);

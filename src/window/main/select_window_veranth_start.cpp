@@ -23,6 +23,8 @@ using namespace veranthlist;
 
 namespace {
 
+const char kNoFileToEncrypt[] = "There is no file to encrypt.";
+
 PaneSettings TakePaneSettings() {
     PaneSettings settings;
     if (auto* pane = dynamic_cast<WzCompetencePane*>(wxWindow::FindWindowById(kIdSettingsPane))) {
@@ -80,6 +82,10 @@ void SelectWindowVERANTH::OnAllConvert(wxCommandEvent&) {
     m_convertRows.Clear();
     const int rows = GetItemCount();
     for (int row = 0; row < rows; ++row) m_convertRows.Add(row);
+    if (rows == 0) {
+        ShowInfo(kNoFileToEncrypt, this);
+        return;
+    }
     ConvertFile(rows);
 }
 
@@ -89,8 +95,20 @@ void SelectWindowVERANTH::OnSelectedConvert(wxCommandEvent&) {
     ConvertFile(count);
 }
 
+bool SelectWindowVERANTH::HasRowToDo() const {
+    const int rows = static_cast<int>(m_doneFlags.size());
+    for (int row : m_convertRows)
+        if (row >= 0 && row < rows && m_doneFlags[row] == 0) return true;
+    return false;
+}
+
 void SelectWindowVERANTH::ConvertFile(int count) {
     if (count == 0) return;
+    // Every chosen row is done: a run would only log its start and end.
+    if (!HasRowToDo()) {
+        ShowInfo(kNoFileToEncrypt, this);
+        return;
+    }
     const PaneSettings settings = TakePaneSettings();
     const wxString refusal = PasswordRefusal(settings);
     if (!refusal.empty()) {
@@ -127,6 +145,9 @@ ConvertRunInput* SelectWindowVERANTH::TakeRunInput(const PaneSettings& settings,
         item.fileName = GetString(row, kNameColumn);
         input->items.push_back(item);
     }
+    // Every done row's output stays, whether or not the row was chosen.
+    for (int row = 0; row < rows; ++row)
+        if (m_doneFlags[row] == 1) input->doneFileNames.push_back(GetString(row, kNameColumn));
     input->outputDir = outputDir;
     input->permitInfo = settings.info;
     input->userPasswordChecked = settings.userChecked;
