@@ -1,6 +1,7 @@
-// The password field as a user meets it in the real program: a character
-// the engine cannot take is refused and the user is told once.  Outputs are
-// read back with qpdf and poppler.
+// The password field and the start button as a user meets them in the real
+// program: a character the engine cannot take is refused and the user is
+// told once, and a double-click on start starts a run that is not stopped
+// by its own second click.  Outputs are read back with qpdf and poppler.
 #include <set>
 #include <string>
 #include <vector>
@@ -25,6 +26,18 @@ protected:
         for (const xsession::WindowInfo& window : xsession::ShownWindows(program_.pid()))
             if (window.title == kTitle && window.id != frame_) ++boxes;
         return boxes;
+    }
+
+    // Like ClickPanel, with two clicks at the desktop tool's usual pace.
+    void DoubleClickPanel(int x, int y) {
+        const xsession::WindowInfo frame = xsession::Geometry(frame_);
+        const int screenX = frame.x + x, screenY = frame.y + panelTop_ + y;
+        ASSERT_TRUE(Xdotool({"mousemove", "--sync", std::to_string(frame.x + 2), std::to_string(screenY)}));
+        Sleep(100);
+        ASSERT_TRUE(Xdotool({"mousemove", "--sync", std::to_string(screenX), std::to_string(screenY)}));
+        Sleep(100);
+        ASSERT_TRUE(Xdotool({"click", "--repeat", "2", "1"}));
+        Sleep(150);
     }
 };
 
@@ -62,6 +75,30 @@ TEST_F(PasswordAndStartTest, ARefusedCharacterIsToldOnceAndTheFieldKeepsTheStore
     for (const char* other : {"Strae1x9", "Stra\xc3\x9f" "e1x9", "Stra"})
         EXPECT_NE(reader::PdfinfoWithUserPassword(out, other), 0) << other;
     EXPECT_EQ(MessageBoxesShown(), 0);
+    CloseAndExpectExit();
+}
+
+// The stop button appears under the pointer as the first click starts the
+// run; the second click lands on it and must not stop the run.
+TEST_F(PasswordAndStartTest, ADoubleClickOnStartRunsToTheEnd) {
+    StartProgram();
+    AddFileThroughMenu(BigFile("big1.pdf"));
+    SetUserPassword(kPassword);
+    DoubleClickPanel(kStartStopX, kStartStopY);
+
+    // The run has ended: its file is finished, or it failed.
+    ASSERT_TRUE(PollFor(
+        [&] {
+            const std::string log = Log();
+            return log.find(" Finished ") != std::string::npos || log.find(" Fail ") != std::string::npos;
+        },
+        120000))
+        << Log() << Errors();
+    ASSERT_TRUE(PollFor([&] { return !WritingOutput(); }, 30000));
+    const std::string log = Log();
+    EXPECT_EQ(log.find(" Stop [] [0]"), std::string::npos) << log;
+    EXPECT_EQ(FolderEntries(outDir_), std::set<std::string>{"big1_encryption.pdf"}) << log;
+    EXPECT_EQ(reader::PdfinfoWithUserPassword(Out("big1_encryption.pdf"), kPassword), 0);
     CloseAndExpectExit();
 }
 
