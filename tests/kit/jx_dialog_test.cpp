@@ -1,9 +1,13 @@
 #include "window/base/jx_dialog.h"
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
+#include <wx/frame.h>
 #include <wx/stattext.h>
 #include <wx/timer.h>
 
+#include "kit/kit_test_util.h"
 #include "support/gui_test.h"
 
 namespace {
@@ -109,6 +113,25 @@ TEST_F(JxDialogTest, PlacesEverythingFromThePromptsPlaceAndSize) {
     EXPECT_EQ(dialog->check_box()->GetLabel(), "Do not show this message again");
     EXPECT_EQ(dialog->ok_button()->GetPosition(), wxPoint(362, yT + 140));
     EXPECT_EQ(dialog->ok_button()->GetLabel(), "OK");
+}
+
+// The parent stands near the screen's top left corner; the dialog still
+// comes up in the middle of the screen.
+TEST_F(JxDialogTest, CentresOnTheScreenNotOnItsParent) {
+    auto* parent = new wxFrame(nullptr, wxID_ANY, "parent", wxPoint(20, 20), wxSize(480, 360));
+    parent->Show();
+    guitest::Pump();
+    const wxPoint parentOffset = kittest::OffsetFromScreenCentre(parent);
+    ASSERT_GT(std::abs(parentOffset.x), 100) << "the parent must stand off the centre";
+    ASSERT_GT(std::abs(parentOffset.y), 100) << "the parent must stand off the centre";
+
+    auto* dialog = new JxDialog(parent, wxID_ANY, "", Modes(), "Tip", wxDefaultPosition, wxSize(520, 320));
+    const wxPoint offset = kittest::OffsetFromScreenCentre(dialog);
+    EXPECT_LE(std::abs(offset.x), 1) << "dialog at " << dialog->GetPosition().x;
+    EXPECT_LE(std::abs(offset.y), 1) << "dialog at " << dialog->GetPosition().y;
+    dialog->Destroy();
+    parent->Destroy();
+    guitest::Pump();
 }
 
 struct WidthCase {

@@ -1,6 +1,7 @@
 #include "kit/kit_test_util.h"
 
 #include <wx/dcmemory.h>
+#include <wx/display.h>
 #include <wx/image.h>
 #include <wx/object.h>
 #include <wx/utils.h>
@@ -50,6 +51,14 @@ void PassThePointerOver(wxWindow* control, const std::function<void()>& repaint)
         guitest::Pump(1);
         wxMilliSleep(5);
     }
+}
+
+wxPoint OffsetFromScreenCentre(const wxWindow* window) {
+    const int index = wxDisplay::GetFromWindow(window);
+    const wxRect area = wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
+    const wxRect rect = window->GetRect();
+    return wxPoint(rect.x + rect.width / 2 - (area.x + area.width / 2),
+                   rect.y + rect.height / 2 - (area.y + area.height / 2));
 }
 
 std::string Describe(const wxColour& colour) {

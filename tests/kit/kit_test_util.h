@@ -56,6 +56,10 @@ std::vector<bool> ValuesOf(const std::vector<Control*>& controls) {
     return values;
 }
 
+// How far the centre of a top-level window lies from the centre of the work
+// area of the screen it is on.
+wxPoint OffsetFromScreenCentre(const wxWindow* window);
+
 // Number of pixels inside `area` where the two bitmaps differ.
 int DifferingPixels(const wxBitmap& a, const wxBitmap& b, const wxRect& area);
 // True when every pixel inside `area` has the colour.

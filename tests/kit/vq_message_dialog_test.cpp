@@ -1,5 +1,6 @@
 #include "window/base/vq_message_dialog.h"
 
+#include <cstdlib>
 #include <ostream>
 
 #include <gtest/gtest.h>
@@ -108,6 +109,24 @@ TEST_F(VqMessageDialogTest, ALongMessageWidensTheDialogAndTheButtonsStayRight) {
         EXPECT_EQ(dialog->GetMinSize(), dialog->GetSize()) << "its fitted size is its minimum";
         dialog->Destroy();
     }
+    guitest::Pump();
+}
+
+// The parent stands near the screen's top left corner; the dialog still
+// comes up in the middle of the screen.
+TEST_F(VqMessageDialogTest, CentresOnTheScreenNotOnItsParent) {
+    frame_->SetSize(20, 20, 480, 360);
+    frame_->Show();
+    guitest::Pump();
+    const wxPoint parentOffset = kittest::OffsetFromScreenCentre(frame_);
+    ASSERT_GT(std::abs(parentOffset.x), 100) << "the parent must stand off the centre";
+    ASSERT_GT(std::abs(parentOffset.y), 100) << "the parent must stand off the centre";
+
+    VqMessageDialog* dialog = Dialog(kShort);
+    const wxPoint offset = kittest::OffsetFromScreenCentre(dialog);
+    EXPECT_LE(std::abs(offset.x), 1) << "dialog at " << dialog->GetPosition().x;
+    EXPECT_LE(std::abs(offset.y), 1) << "dialog at " << dialog->GetPosition().y;
+    dialog->Destroy();
     guitest::Pump();
 }
 

@@ -2,11 +2,14 @@
 // handed to the file list at once, and the stop request with its log line.
 #include "window/main/start_window.h"
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <regex>
 
 #include <gtest/gtest.h>
+#include <wx/settings.h>
+#include <wx/utils.h>
 
 #include "app/app_events.h"
 #include "app/image_util.h"
@@ -27,6 +30,14 @@ protected:
     }
     FjBitmapButton* Start() const { return wxDynamicCast(pane_->FindWindow(2029), FjBitmapButton); }
     FjBitmapButton* Stop() const { return wxDynamicCast(pane_->FindWindow(2030), FjBitmapButton); }
+
+    // Past the time in which the stop button ignores clicks after it
+    // appeared: the desktop's double-click time, at least 300 ms.
+    static void WaitPastDoubleClickTime() {
+        const int ms = std::max(wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC), 300) + 100;
+        wxMilliSleep(ms);
+        guitest::Pump();
+    }
 
     StartWindow* pane_ = nullptr;
 };
@@ -97,6 +108,7 @@ TEST_F(StartPaneTest, StopDuringARunAsksOnceLogsOnceAndDisablesTheButton) {
     MakePane();
     kConvertStatus.store(kConvertRunning);
     pane_->ChangeButton();
+    WaitPastDoubleClickTime();
 
     panetest::Click(Stop());
     EXPECT_EQ(kConvertStatus.load(), kConvertStopRequested);
@@ -108,6 +120,29 @@ TEST_F(StartPaneTest, StopDuringARunAsksOnceLogsOnceAndDisablesTheButton) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_TRUE(std::regex_match(lines[0], kStopLine)) << lines[0];
     EXPECT_EQ(kConvertStatus.load(), kConvertStopRequested);
+}
+
+// A double-click on start: its second click lands on the stop button, which
+// has just appeared in the same place.  That click must not stop the run; a
+// click after the double-click time does.
+TEST_F(StartPaneTest, StopIgnoresClicksInTheDoubleClickTimeAfterItAppears) {
+    MakePane();
+    onStartClicked_ = [this] {
+        kConvertStatus.store(kConvertRunning);
+        pane_->ChangeButton();
+    };
+    panetest::Click(Start());
+    ASSERT_TRUE(Stop()->IsShown());
+    panetest::Click(Stop());
+    EXPECT_EQ(kConvertStatus.load(), kConvertRunning);
+    EXPECT_TRUE(Stop()->IsEnabled());
+    EXPECT_TRUE(LogLines().empty());
+
+    WaitPastDoubleClickTime();
+    panetest::Click(Stop());
+    EXPECT_EQ(kConvertStatus.load(), kConvertStopRequested);
+    EXPECT_FALSE(Stop()->IsEnabled());
+    EXPECT_EQ(LogLines().size(), 1u);
 }
 
 class StartPaneIdleStop : public StartPaneTest, public ::testing::WithParamInterface<int> {};
@@ -160,6 +195,7 @@ TEST_F(StartPaneTest, MissingImagesGiveSmallButtonsWithoutImages) {
         panetest::Render(button->GetSize(), [&](wxDC& dc) { button->PaintFace(dc); });
     kConvertStatus.store(kConvertRunning);
     pane_->ChangeButton();
+    WaitPastDoubleClickTime();
     panetest::Click(Stop());
     EXPECT_EQ(kConvertStatus.load(), kConvertStopRequested);
 }

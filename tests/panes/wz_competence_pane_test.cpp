@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <ostream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/textctrl.h>
@@ -14,6 +16,7 @@
 #include "app/run_state.h"
 #include "job/convert_flow.h"
 #include "pane_test_support.h"
+#include "support/dialog_recorder.h"
 #include "support/external_reader.h"
 #include "support/gui_test.h"
 #include "window/base/wz_check_box.h"
@@ -100,6 +103,8 @@ protected:
     }
 
     WzCompetencePane* pane_ = nullptr;
+    // Message boxes are recorded and answered, never shown.
+    guitest::DialogRecorder dialogs_;
 };
 
 struct RuleCase {
@@ -112,8 +117,12 @@ struct RuleCase {
     const char* userField;
     const char* ownerField;
     int commands;
+    // Message boxes that tell of a refused character.
+    int refusals = 0;
     friend void PrintTo(const RuleCase& c, std::ostream* os) { *os << c.name; }
 };
+
+const char kAsciiOnly[] = "Passwords may contain only ASCII letters, digits and symbols.";
 
 class SettingsPaneRules : public SettingsPaneTest, public ::testing::WithParamInterface<RuleCase> {};
 
@@ -129,6 +138,11 @@ TEST_P(SettingsPaneRules, KeepTheRecordAndTheControlsInStep) {
     EXPECT_EQ(Field(602)->GetValue(), wxString::FromUTF8(c.userField));
     EXPECT_EQ(Field(603)->GetValue(), wxString::FromUTF8(c.ownerField));
     EXPECT_EQ(SettingCommands(), c.commands);
+    EXPECT_EQ(dialogs_.Messages(), std::vector<std::string>(c.refusals, kAsciiOnly));
+    for (const guitest::RecordedDialog& box : dialogs_.Dialogs()) {
+        EXPECT_EQ(box.caption, "Maroquil PDF Vantelix");
+        EXPECT_EQ(box.style & (wxOK | wxCANCEL | wxICON_INFORMATION), wxOK | wxICON_INFORMATION);
+    }
 }
 
 // Control states in id order: 600 601 602 603 604 605 606 607 608 609 610 611 612 613 614 615.
@@ -154,10 +168,16 @@ INSTANTIATE_TEST_SUITE_P(
                  "user='' owner='' method=1 print=0 flags=0000000", true, false, kUserInUse, "", "", 5},
         RuleCase{"NonAsciiTypingIsTakenBack",
                  {Click(600), Type(602, "ab"), Type(602, "\xc3\xa9")},
-                 "user='ab' owner='' method=1 print=0 flags=0000000", true, false, kUserInUse, "ab", "", 3},
+                 "user='ab' owner='' method=1 print=0 flags=0000000", true, false, kUserInUse, "ab", "", 3, 1},
         RuleCase{"NonAsciiPasteIsTakenBack",
                  {Click(601), Type(603, "ow"), Paste(603, "x\xe2\x82\xacy")},
-                 "user='' owner='ow' method=1 print=0 flags=0000000", false, true, kOwnerNoPrinting, "", "ow", 3},
+                 "user='' owner='ow' method=1 print=0 flags=0000000", false, true, kOwnerNoPrinting, "", "ow", 3, 1},
+        RuleCase{"APasteWithSeveralRefusedCharactersIsToldOnce",
+                 {Click(601), Type(603, "ow"), Paste(603, "\xe4\xb8\xad\xe6\x96\x87" "abc")},
+                 "user='' owner='ow' method=1 print=0 flags=0000000", false, true, kOwnerNoPrinting, "", "ow", 3, 1},
+        RuleCase{"EachRefusalIsToldAndClearingTellsNothing",
+                 {Click(600), Type(602, "p\xc3\xa9"), Paste(602, "x\xe2\x82\xacy"), Click(600)},
+                 "user='' owner='' method=1 print=0 flags=0000000", false, false, kNothingInUse, "", "", 3, 2},
         RuleCase{"OwnerWithoutPrinting", {Click(601)}, "user='' owner='' method=1 print=0 flags=0000000", false, true,
                  kOwnerNoPrinting, "", "", 1},
         RuleCase{"PrintingTakesTheSelectedHighResolution",

@@ -76,7 +76,7 @@ bool JxDialog::Create(wxWindow* parent, int id, const wxString& mode, const wxAr
                                 wxDefaultSize, 0, wxDefaultValidator, wxCheckBoxNameStr);
     ok_button_ = new wxButton(panel, kOkId, "OK", wxPoint(362, yT + 140), wxDefaultSize, 0, wxDefaultValidator,
                               wxButtonNameStr);
-    Centre(wxBOTH);
+    CentreOnScreen(wxBOTH);
     return true;
 }
 

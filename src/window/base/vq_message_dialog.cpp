@@ -45,7 +45,7 @@ void VqMessageDialog::Create(const wxString& message) {
     SetSizer(main);
     main->Fit(this);
     main->SetSizeHints(this);
-    Centre(wxBOTH);
+    CentreOnScreen(wxBOTH);
 }
 
 void VqMessageDialog::SetOKCancelLabels(const wxString& ok, const wxString& cancel) {

@@ -1,5 +1,9 @@
 #include "window/main/start_window.h"
 
+#include <algorithm>
+
+#include <wx/settings.h>
+
 #include "app/app_events.h"
 #include "app/run_state.h"
 #include "job/run_reports.h"
@@ -10,6 +14,13 @@
 namespace {
 
 enum ControlId { kIdStartButton = 2029, kIdStopButton = 2030 };
+
+// The desktop's double-click time, and never less than this.
+const int kLeastDoubleClickMs = 300;
+
+std::chrono::milliseconds DoubleClickTime() {
+    return std::chrono::milliseconds(std::max(wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC), kLeastDoubleClickMs));
+}
 
 }  // namespace
 
@@ -57,6 +68,7 @@ StartWindow* StartWindow::ChangeButton() {
     if (kConvertStatus.load() == kConvertRunning) {
         m_stopButton->Enable(true);
         m_stopButton->Show();
+        m_stopShownAt = std::chrono::steady_clock::now();
         m_startButton->Hide();
     } else {
         m_stopButton->Hide();
@@ -73,7 +85,14 @@ void StartWindow::OnStart(wxCommandEvent&) {
     SendToFileList(start);
 }
 
+bool StartWindow::StopJustAppeared() const {
+    return std::chrono::steady_clock::now() - m_stopShownAt < DoubleClickTime();
+}
+
 void StartWindow::OnStop(wxCommandEvent&) {
+    // The stop button appears where the start button was: the second click
+    // of a double-click on start lands on it and must not stop the run.
+    if (StopJustAppeared()) return;
     // 1 to 2 only: a run that has just ended keeps its 3.
     if (!RequestConvertStop()) return;
     WriteMsgToLogFile("Stop", wxEmptyString, 0);

@@ -4,6 +4,8 @@
 #ifndef WINDOW_MAIN_START_WINDOW_H
 #define WINDOW_MAIN_START_WINDOW_H
 
+#include <chrono>
+
 #include "window/base/jx_piece_window.h"
 
 class FjBitmapButton;
@@ -40,6 +42,10 @@ private:
     // The buttons' size: GetButtonSize, or kImagelessButtonSize without the
     // start image.
     wxSize ButtonSize() const;
+    // True while the stop button has only just appeared (see OnStop).
+    bool StopJustAppeared() const;
+
+    std::chrono::steady_clock::time_point m_stopShownAt;
 
     wxDECLARE_DYNAMIC_CLASS(StartWindow);
     wxDECLARE_EVENT_TABLE();

@@ -7,6 +7,7 @@
 
 #include "app/app_events.h"
 #include "app/image_util.h"
+#include "app/product.h"
 #include "app/run_state.h"
 #include "window/base/wz_check_box.h"
 #include "window/base/wz_radio_button.h"
@@ -41,6 +42,7 @@ enum PrintCode { kPrintNone = 0, kPrintAllowed = 1, kPrintHighRes = 2, kPrintLow
 const int kLeftMargin = 30;
 const wxSize kPasswordFieldSize(175, 22);
 const char kNoteFontKey[] = "/face/panewindow/annotatefont";
+const char kAsciiOnlyMessage[] = "Passwords may contain only ASCII letters, digits and symbols.";
 // The notes' look when the face file says nothing: small and grey.
 const int kDefaultNotePointSize = 9;
 const wxColour kDefaultNoteColour(0x6B, 0x77, 0x85);
@@ -349,6 +351,9 @@ void WzCompetencePane::TakePasswordText(wxTextCtrl* field, wxString& password) {
         // No event: putting the old text back is not a change.
         field->ChangeValue(password);
         field->SetInsertionPointEnd();
+        // The field is masked: untold, the user would not know that the
+        // password differs from what was typed.
+        ShowInfo(kAsciiOnlyMessage, this);
         return;
     }
     password = text;
