@@ -3,8 +3,10 @@
 // File menu and the file dialog, the password box and field, the start and
 // stop buttons, the window's close box.  Outputs are read back with qpdf and
 // poppler.
+#include <chrono>
 #include <set>
 #include <string>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -47,7 +49,12 @@ TEST_F(ProgramTest, StopInMidRunLeavesNoOutputOfTheStoppedFile) {
     for (const char* name : {"big1.pdf", "big2.pdf", "big3.pdf"}) AddFileThroughMenu(BigFile(name));
     SetUserPassword(kPassword);
     ClickStartOrStop();
+    // The stop button ignores clicks in the double-click time after it
+    // appeared (at most 400 ms here); the next click lands at least 200 ms
+    // after the pointer starts moving.
+    const auto clickable = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
     ASSERT_TRUE(WaitForOutputInWork()) << Errors();
+    std::this_thread::sleep_until(clickable);
     ClickStartOrStop();  // the stop button now stands there
 
     // The run ends and nothing starts after the stop.  A file is either
