@@ -11,12 +11,15 @@
 #include "app/domain_config.h"
 #include "app/domain_face.h"
 #include "app/domain_option.h"
+#include "app/image_util.h"
 #include "app/product.h"
 #include "app/run_state.h"
 
 namespace {
 
 void Diagnostic(const wxString& line) { std::fprintf(stderr, "%s\n", static_cast<const char*>(line.utf8_str())); }
+
+const char kUnreadableThemeText[] = "The program's theme images cannot be read. Please reinstall the program.";
 
 }  // namespace
 
@@ -60,4 +63,10 @@ void StopApplicationCore() {
     kConfig = nullptr;
     delete kOption;
     kOption = nullptr;
+}
+
+bool ReportUnreadableTheme(wxWindow* parent) {
+    if (ImageUtil::ThemeImagesReadable()) return false;
+    ShowInfo(kUnreadableThemeText, parent);
+    return true;
 }

@@ -8,6 +8,8 @@
 
 #include <wx/string.h>
 
+class wxWindow;
+
 // The per-user data folder: $XDG_DATA_HOME when it is an absolute path,
 // else $HOME/.local/share; empty when neither exists.
 wxString GetUserDataBaseDir();
@@ -20,5 +22,10 @@ void InitMacAppConfig();
 bool StartApplicationCore();
 // Deletes kConfig (which writes the settings file), then kOption.
 void StopApplicationCore();
+
+// When the theme's images cannot be read (a missing, empty or damaged
+// archive), says so in an information box over `parent` and returns true;
+// otherwise shows nothing.  Runs after StartApplicationCore.
+bool ReportUnreadableTheme(wxWindow* parent);
 
 #endif

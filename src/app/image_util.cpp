@@ -41,6 +41,8 @@ wxBitmap CutPiece(wxBitmap& source, int x, int y, int width, int height) {
 
 wxString ImageUtil::GetThemeArchivePath() { return AppUtil::getInstallDirectory() + "/Themes/default.zip"; }
 
+bool ImageUtil::ThemeImagesReadable() { return LoadEntryImage("image/base/background.png", wxBITMAP_TYPE_PNG).IsOk(); }
+
 wxBitmap* ImageUtil::GetBitmapResourceP(const wxString& name, long type) {
     wxBitmap bitmap = GetBitmapResource(name, type);
     return bitmap.IsOk() ? new wxBitmap(bitmap) : nullptr;

@@ -13,6 +13,9 @@ public:
 
     // The archive "Themes/default.zip" of the install folder.
     static wxString GetThemeArchivePath();
+    // True when the archive gives its background image; a missing, empty or
+    // damaged archive does not.  Needs the handlers that start-up registers.
+    static bool ThemeImagesReadable();
     // Null when the archive, the entry or its image is missing or broken.
     static wxBitmap* GetBitmapResourceP(const wxString& name, long type);
     static wxBitmap GetBitmapResource(const wxString& name, long type);

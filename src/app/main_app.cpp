@@ -41,7 +41,10 @@ bool MainApp::OnInit() {
     wxSetAssertHandler(ReportAssertion);
     // A start-up that cannot show a window ends the program with a non-zero
     // status instead of running an event loop with nothing in it.
-    return StartApplicationCore() && CreateProductMainFrame();
+    if (!StartApplicationCore() || !CreateProductMainFrame()) return false;
+    // Without its images the window is plain; the user should know why.
+    ReportUnreadableTheme(GetTopWindow());
+    return true;
 }
 
 int MainApp::OnExit() {

@@ -1,13 +1,19 @@
 #include "app/app_startup.h"
 
 #include <cstdlib>
-#include <functional>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <memory>
 
 #include <gtest/gtest.h>
+#include <wx/frame.h>
+#include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
+#include <wx/wfstream.h>
+#include <wx/zipstrm.h>
 
+#include "app/app_util.h"
 #include "app/domain_config.h"
 #include "app/domain_option.h"
 #include "app/image_util.h"
@@ -15,7 +21,9 @@
 #include "app/product.h"
 #include "app_test_support.h"
 #include "e2e/x_session.h"
+#include "support/built_theme.h"
 #include "support/child_process.h"
+#include "support/dialog_recorder.h"
 #include "support/gui_test.h"
 #include "window/main/main_frame_veranth.h"
 
@@ -217,5 +225,70 @@ TEST(ProgramStartTest, MissingFaceFileEndsStartUpWithAnError) {
         << run.errors;
     EXPECT_NE(run.status, 0);
 }
+
+// The theme archive as an install may leave it, written at `path`.
+struct ThemeArchiveCase {
+    const char* name;
+    void (*make)(const std::string& path);
+    bool unreadable;
+    friend void PrintTo(const ThemeArchiveCase& c, std::ostream* os) { *os << c.name; }
+};
+
+void NoArchive(const std::string&) {}
+void EmptyArchive(const std::string& path) { fixtures::WriteTextFile(path, ""); }
+void DamagedArchive(const std::string& path) {
+    std::ofstream out(path, std::ios::binary);
+    for (int i = 0; i < 4096; ++i) out.put(static_cast<char>((i * 131 + 17) % 251));
+}
+// A sound zip file that holds other entries, not the theme's images.
+void ArchiveWithoutTheImages(const std::string& path) {
+    wxFFileOutputStream file(wxString::FromUTF8(path));
+    wxZipOutputStream zip(file);
+    zip.PutNextEntry("readme.txt");
+    zip.Write("not a theme\n", 12);
+    zip.Close();
+}
+void TheBuiltArchive(const std::string& path) {
+    fs::copy_file(fs::path(ProgramPath()).parent_path() / "Themes" / "default.zip", path);
+}
+
+class UnreadableThemeTest : public ::testing::TestWithParam<ThemeArchiveCase> {
+protected:
+    void TearDown() override { AppUtil::SetInstallDirectoryOverride(wxEmptyString); }
+};
+
+TEST_P(UnreadableThemeTest, TheUserIsToldInAnInformationBoxOverTheWindow) {
+    const ThemeArchiveCase& c = GetParam();
+    fixtures::TempDir install;
+    fs::create_directory(install.File("Themes"));
+    c.make(install.File("Themes/default.zip"));
+    AppUtil::SetInstallDirectoryOverride(wxString::FromUTF8(install.path()));
+    guitest::EnableThemeReading();  // what start-up has done before
+    auto* window = new wxFrame(nullptr, wxID_ANY, "window");
+    window->Show();  // only a shown window can be a box's parent
+
+    guitest::DialogRecorder dialogs;
+    EXPECT_EQ(ReportUnreadableTheme(window), c.unreadable);
+    window->Destroy();
+    guitest::Pump();
+    if (!c.unreadable) {
+        EXPECT_TRUE(dialogs.Dialogs().empty());
+        return;
+    }
+    ASSERT_EQ(dialogs.Dialogs().size(), 1u);
+    const guitest::RecordedDialog& box = dialogs.Dialogs()[0];
+    EXPECT_EQ(box.message, "The program's theme images cannot be read. Please reinstall the program.");
+    EXPECT_EQ(box.caption, "Maroquil PDF Vantelix");
+    EXPECT_EQ(box.style & (wxOK | wxCANCEL | wxICON_INFORMATION), wxOK | wxICON_INFORMATION);
+    EXPECT_TRUE(box.hasParent);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Archives, UnreadableThemeTest,
+    ::testing::Values(ThemeArchiveCase{"Missing", NoArchive, true}, ThemeArchiveCase{"Empty", EmptyArchive, true},
+                      ThemeArchiveCase{"Damaged", DamagedArchive, true},
+                      ThemeArchiveCase{"WithoutTheImages", ArchiveWithoutTheImages, true},
+                      ThemeArchiveCase{"Sound", TheBuiltArchive, false}),
+    [](const ::testing::TestParamInfo<ThemeArchiveCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

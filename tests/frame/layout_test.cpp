@@ -1,5 +1,8 @@
 // The main window's layout: the six windows cut from the background image,
 // whose size sets the window's, and a plain window when the image is gone.
+#include <utility>
+#include <vector>
+
 #include <wx/statusbr.h>
 
 #include "app/app_events.h"
@@ -83,6 +86,34 @@ TEST_F(FrameTest, WithoutTheBackgroundImageTheWindowIsPlainAndSaysSo) {
     EXPECT_NE(errors.find("image/base/background.png"), std::string::npos) << errors;
     EXPECT_EQ(RectOf(kIdBackgroundPiece), wxRect(0, 0, 760, 580));
     EXPECT_EQ(RectOf(kIdOutputPane), wxRect(10, 508, 608, 53));
+}
+
+// Without the theme the image buttons draw a plain face with their label:
+// each needs a place of its own inside its pane and a label a user expects.
+TEST_F(FrameTest, WithoutTheThemeEveryImageButtonHasAPlaceAndItsLabel) {
+    fixtures::TempDir emptyInstall;
+    AppUtil::SetInstallDirectoryOverride(wxString::FromUTF8(emptyInstall.path()));
+    testing::internal::CaptureStderr();
+    MakeFrame();
+    testing::internal::GetCapturedStderr();
+    AppUtil::SetInstallDirectoryOverride(wxEmptyString);
+    ASSERT_TRUE(frame_);
+    const std::pair<int, const char*> buttons[] = {{100, "Add Files"}, {102, "Delete"}, {103, "Clear All"},
+                                                   {2023, "Browse"},   {2024, "Open"},   {2029, "Start"},
+                                                   {2030, "Stop"}};
+    std::vector<wxRect> toolbarPlaces;
+    for (const auto& [id, label] : buttons) {
+        SCOPED_TRACE(label);
+        wxWindow* button = wxWindow::FindWindowById(id, frame_);
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->GetLabel(), label);
+        const wxRect place = button->GetRect();
+        EXPECT_FALSE(place.IsEmpty());
+        EXPECT_TRUE(wxRect(button->GetParent()->GetClientSize()).Contains(place)) << "inside its pane";
+        if (id < 2000) toolbarPlaces.push_back(place);
+    }
+    EXPECT_FALSE(toolbarPlaces[0].Intersects(toolbarPlaces[1]));
+    EXPECT_FALSE(toolbarPlaces[1].Intersects(toolbarPlaces[2]));
 }
 
 }  // namespace

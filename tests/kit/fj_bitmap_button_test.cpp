@@ -1,8 +1,12 @@
 #include "window/base/fj_bitmap_button.h"
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/panel.h>
+#include <wx/uiaction.h>
 
 #include "kit/kit_test_util.h"
 #include "support/gui_test.h"
@@ -11,6 +15,7 @@ namespace {
 
 using kittest::AllPixels;
 using kittest::Describe;
+using kittest::DifferingPixels;
 using kittest::PixelAt;
 using kittest::Render;
 using kittest::SendMouse;
@@ -22,7 +27,7 @@ const wxColour kNormal(255, 0, 0), kDown(0, 255, 0), kEnter(0, 0, 255), kDisable
 const wxColour kBackground(128, 128, 128), kFill(255, 0, 255), kUntouched(1, 2, 3);
 const int kButtonId = 2023;
 
-enum Images { kWithNormal = 1, kWithDown = 2, kWithEnter = 4, kWithDisable = 8, kAllImages = 15 };
+enum Images { kWithNormal = 1, kWithDown = 2, kWithEnter = 4, kWithDisable = 8, kAllImages = 15, kInvalidImages = 16 };
 
 class FjBitmapButtonTest : public kittest::KitTest {
 protected:
@@ -43,6 +48,8 @@ protected:
         if (images & kWithNormal) button_->set_normal_bitmap(new wxBitmap(SolidBitmap(kSize.x, kSize.y, kNormal)));
         if (images & kWithDown) button_->set_down_bitmap(new wxBitmap(SolidBitmap(kSize.x, kSize.y, kDown)));
         if (images & kWithEnter) button_->set_enter_bitmap(new wxBitmap(SolidBitmap(kSize.x, kSize.y, kEnter)));
+        if (images & kInvalidImages)
+            button_->set_normal_bitmap(new wxBitmap)->set_down_bitmap(new wxBitmap)->set_enter_bitmap(new wxBitmap);
         if (images & kWithDisable) {
             disable_ = new wxBitmap(SolidBitmap(kSize.x, kSize.y, kDisable));
             button_->set_disable_bitmap(disable_);
@@ -56,6 +63,11 @@ protected:
     }
 
     wxBitmap Face() { return Render(kSize, kUntouched, [this](wxDC& dc) { button_->PaintFace(dc); }); }
+    // A turn of the event loop and a moment for the display.
+    static void Settle() {
+        guitest::Pump(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     wxColour Centre() { return PixelAt(Face(), kSize.x / 2, kSize.y / 2); }
 
     FjBitmapButton* button_ = nullptr;
@@ -124,10 +136,67 @@ INSTANTIATE_TEST_SUITE_P(
     States, FjBitmapButtonFace,
     ::testing::Values(FaceCase{"DisabledShowsTheDisableImage", kAllImages, {}, true, kDisable},
                       FaceCase{"DisabledWithoutDisableImageShowsNormal", kWithNormal | kWithEnter, {}, true, kNormal},
-                      FaceCase{"PressedWithoutDownImageShowsNormal", kWithNormal, {wxEVT_LEFT_DOWN}, false, kNormal},
-                      FaceCase{"WithoutNormalImageShowsTheBackground", kWithEnter, {}, false, kBackground},
-                      FaceCase{"PressedWithoutAnyImageShowsTheBackground", 0, {wxEVT_LEFT_DOWN}, false, kBackground}),
+                      FaceCase{"PressedWithoutDownImageShowsNormal", kWithNormal, {wxEVT_LEFT_DOWN}, false, kNormal}),
     [](const ::testing::TestParamInfo<FaceCase>& info) { return std::string(info.param.name); });
+
+// A button with no image for its state (its theme images missing, say)
+// must still be seen and read: it draws a button face with its label.
+class FjBitmapButtonPlainFace : public FjBitmapButtonTest, public ::testing::WithParamInterface<FaceCase> {};
+
+TEST_P(FjBitmapButtonPlainFace, AStateWithoutAnImageShowsAButtonFaceWithTheLabel) {
+    const FaceCase& c = GetParam();
+    MakeButton(c.images);
+    Send(c.sequence);
+    if (c.disable) button_->Disable();
+    const wxBitmap unlabelled = Face();
+    button_->SetLabel("Start");
+    const wxBitmap labelled = Face();
+    const wxRect whole(kSize);
+    // The face covers the background, its rounded corners apart.
+    EXPECT_GT(DifferingPixels(unlabelled, SolidBitmap(kSize.x, kSize.y, kBackground), whole), kSize.x * kSize.y / 2);
+    EXPECT_GT(DifferingPixels(labelled, unlabelled, whole), 0) << "the label is drawn";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, FjBitmapButtonPlainFace,
+    ::testing::Values(FaceCase{"Untouched", 0, {}, false, {}},
+                      FaceCase{"Hovered", 0, {wxEVT_ENTER_WINDOW}, false, {}},
+                      FaceCase{"Pressed", 0, {wxEVT_ENTER_WINDOW, wxEVT_LEFT_DOWN}, false, {}},
+                      FaceCase{"Disabled", 0, {}, true, {}},
+                      FaceCase{"OnlyAnEnterImageAndNotHovered", kWithEnter, {}, false, {}},
+                      FaceCase{"InvalidImages", kInvalidImages, {}, false, {}}),
+    [](const ::testing::TestParamInfo<FaceCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FjBitmapButtonTest, WithoutImagesTheShownButtonCanBeSeenReadAndClicked) {
+    // On a panel: a frame stretches a lone child over its whole client area.
+    auto* panel = new wxPanel(frame_);
+    const wxSize size(80, 30);
+    button_ = new FjBitmapButton(panel, kButtonId, wxPoint(10, 10), size, wxBORDER_NONE);
+    auto* unlabelled = new FjBitmapButton(panel, wxID_ANY, wxPoint(100, 10), size, wxBORDER_NONE);
+    for (FjBitmapButton* button : {button_, unlabelled})
+        button->set_background(SolidBitmap(size.x, size.y, kBackground));
+    button_->SetLabel("Start");
+    frame_->Show();
+    frame_->Raise();
+    const wxBitmap background = SolidBitmap(size.x, size.y, kBackground);
+    const wxRect whole(size);
+    wxBitmap shown;
+    for (int i = 0; i < 100; ++i) {
+        Settle();
+        shown = kittest::ShownPixels(button_);
+        if (DifferingPixels(shown, background, whole) > size.x * size.y / 2) break;
+    }
+    EXPECT_GT(DifferingPixels(shown, background, whole), size.x * size.y / 2) << "a face covers the background";
+    EXPECT_GT(DifferingPixels(shown, kittest::ShownPixels(unlabelled), whole), 0) << "the label shows";
+
+    wxUIActionSimulator mouse;
+    mouse.MouseMove(button_->GetScreenPosition() + wxPoint(size.x / 2, size.y / 2));
+    Settle();
+    mouse.MouseClick();
+    for (int i = 0; i < 20 && statesAtClick_.empty(); ++i) Settle();
+    EXPECT_EQ(statesAtClick_.size(), 1u);
+    frame_->Hide();
+}
 
 TEST_F(FjBitmapButtonTest, WithoutAnEnterImageTheHoveredButtonShowsARedOutlineOverItsBackground) {
     MakeButton(kWithNormal | kWithDown);
@@ -143,12 +212,15 @@ TEST_F(FjBitmapButtonTest, WithoutAnEnterImageTheHoveredButtonShowsARedOutlineOv
 
 TEST_F(FjBitmapButtonTest, ABackgroundColourReplacesTheBackgroundCopy) {
     MakeButton(0);
+    // An image in one corner leaves the rest of the face to the background.
+    button_->set_normal_bitmap(new wxBitmap(SolidBitmap(10, 10, kNormal)));
+    const wxRect besideTheImage(10, 0, kSize.x - 10, kSize.y);
     button_->SetBackgroundColour(kFill);
     const wxBitmap filled = Face();
-    EXPECT_TRUE(AllPixels(filled, wxRect(1, 0, kSize.x - 2, kSize.y), kFill));
-    EXPECT_TRUE(AllPixels(filled, wxRect(0, 1, kSize.x, kSize.y - 2), kFill));
+    EXPECT_TRUE(AllPixels(filled, wxRect(10, 0, kSize.x - 11, kSize.y), kFill));
+    EXPECT_TRUE(AllPixels(filled, wxRect(10, 1, kSize.x - 10, kSize.y - 2), kFill));
     button_->set_background(SolidBitmap(kSize.x, kSize.y, kBackground));
-    EXPECT_TRUE(AllPixels(Face(), wxRect(kSize), kBackground));
+    EXPECT_TRUE(AllPixels(Face(), besideTheImage, kBackground));
 }
 
 TEST_F(FjBitmapButtonTest, ASmallerImageLetsTheBackgroundShowAroundIt) {

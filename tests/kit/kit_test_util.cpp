@@ -1,5 +1,6 @@
 #include "kit/kit_test_util.h"
 
+#include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/display.h>
 #include <wx/image.h>
@@ -42,6 +43,16 @@ wxSize MeasuredWithAMemoryDc(const wxString& text, const wxFont& font) {
     wxMemoryDC dc(scratch);
     dc.SetFont(font);
     return dc.GetTextExtent(text);
+}
+
+wxBitmap ShownPixels(wxWindow* window) {
+    const wxSize size = window->GetClientSize();
+    wxBitmap shot(size.x, size.y, 24);
+    wxMemoryDC to(shot);
+    wxClientDC from(window);
+    to.Blit(0, 0, size.x, size.y, &from, 0, 0);
+    to.SelectObject(wxNullBitmap);
+    return shot;
 }
 
 void PassThePointerOver(wxWindow* control, const std::function<void()>& repaint) {

@@ -1,6 +1,7 @@
 // Helpers shared by the kit's tests: solid-colour bitmaps, pixel reads,
-// drawing into a memory bitmap, bitmaps that count their deletion, and a
-// fixture that gives each test a frame to put controls on.
+// drawing into a memory bitmap, a shown window's pixels, bitmaps that count
+// their deletion, and a fixture that gives each test a frame to put controls
+// on.
 #ifndef TESTS_KIT_KIT_TEST_UTIL_H
 #define TESTS_KIT_KIT_TEST_UTIL_H
 
@@ -43,6 +44,9 @@ wxBitmap MaskedBitmap(const wxSize& size, const wxColour& fill, const wxRect& re
 
 // The text's extent in the font, measured apart from the control under test.
 wxSize MeasuredWithAMemoryDc(const wxString& text, const wxFont& font);
+
+// What the shown window has on the display, read back through a client DC.
+wxBitmap ShownPixels(wxWindow* window);
 
 // The pointer passing over a shown control as the user's does: enter, press,
 // release, leave; after each event `repaint` runs and the toolkit gets a turn.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 #include "app/product.h"
 #include "app/product_hooks.h"
@@ -29,6 +30,29 @@ protected:
     }
     static std::string Refusal(const std::string& path) { return "Fail to open file  \n " + path; }
 };
+
+// The list takes drops on its panel and on its grid, which covers the panel
+// and puts its drop target on the window of its cells: a PDF dropped through
+// the target the list installed on either becomes a row.
+TEST_F(DropTest, APdfDroppedOnThePanelOrOnTheGridBecomesARow) {
+    fixtures::WritePlainPdf(Path("dropped.pdf"), 2);
+    wxArrayString names;
+    names.Add(wxString::FromUTF8(Path("dropped.pdf")));
+    const std::pair<const char*, wxWindow*> windows[] = {{"panel", list_},
+                                                         {"grid cells", list_->GetGrid()->GetGridWindow()}};
+    for (const auto& [name, window] : windows) {
+        SCOPED_TRACE(name);
+        auto* target = dynamic_cast<wxFileDropTarget*>(window->GetDropTarget());
+        ASSERT_NE(target, nullptr) << "the list installed no file drop target here";
+        const int rowsBefore = list_->GetItemCount();
+        guitest::DialogRecorder dialogs;
+        EXPECT_TRUE(target->OnDropFiles(10, 10, names));
+        EXPECT_TRUE(dialogs.Dialogs().empty());
+        ASSERT_EQ(list_->GetItemCount(), rowsBefore + 1);
+        EXPECT_EQ(Cell(rowsBefore, kNameColumn), "dropped.pdf");
+        EXPECT_EQ(Cell(rowsBefore, kPagesColumn), "2");
+    }
+}
 
 TEST_F(DropTest, AFolderGivesItsOwnVisiblePdfsAndAFileBesideItIsNamedWhenRefused) {
     std::filesystem::create_directories(Path("folder/sub"));

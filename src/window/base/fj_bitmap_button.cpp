@@ -1,6 +1,8 @@
 #include "window/base/fj_bitmap_button.h"
 
 #include <wx/dcclient.h>
+#include <wx/renderer.h>
+#include <wx/settings.h>
 
 #include "window/base/kit_paint.h"
 
@@ -91,36 +93,57 @@ void FjBitmapButton::DrawBackground(wxDC& dc) {
     dc.DrawRectangle(0, 0, size.x, size.y);
 }
 
-void FjBitmapButton::DrawExistBitmap(wxDC& dc, const wxBitmap* preferred, const wxBitmap* fallback) {
+bool FjBitmapButton::DrawExistBitmap(wxDC& dc, const wxBitmap* preferred, const wxBitmap* fallback) {
     if (Usable(preferred))
         dc.DrawBitmap(*preferred, 0, 0, true);
     else if (Usable(fallback))
         dc.DrawBitmap(*fallback, 0, 0, true);
+    else
+        return false;
+    return true;
+}
+
+void FjBitmapButton::DrawPlainFace(wxDC& dc) {
+    int flags = 0;
+    if (state_ == kStateEnter) flags |= wxCONTROL_CURRENT;
+    if (state_ == kStateDown) flags |= wxCONTROL_PRESSED;
+    if (state_ == kStateDisabled) flags |= wxCONTROL_DISABLED;
+    const wxRect face(wxPoint(0, 0), GetSize());
+    wxRendererNative::Get().DrawPushButton(this, dc, face, flags);
+    // A memory DC starts with another font and colour than a paint DC.
+    dc.SetFont(GetFont());
+    dc.SetTextForeground(wxSystemSettings::GetColour(state_ == kStateDisabled ? wxSYS_COLOUR_GRAYTEXT
+                                                                                : wxSYS_COLOUR_BTNTEXT));
+    dc.DrawLabel(GetLabel(), face, wxALIGN_CENTRE);
 }
 
 void FjBitmapButton::PaintFace(wxDC& dc) {
     DrawBackground(dc);
+    bool drawn = true;
     switch (state_) {
     case kStateEnter:
         if (enter_) {
-            DrawExistBitmap(dc, enter_, nullptr);
-        } else {
+            drawn = DrawExistBitmap(dc, enter_, nullptr);
+        } else if (Usable(normal_)) {
             dc.SetPen(*wxRED_PEN);
             dc.SetBrush(*wxTRANSPARENT_BRUSH);
             const wxSize size = DoGetBestSize();
             dc.DrawRectangle(0, 0, size.x, size.y);
+        } else {
+            drawn = false;
         }
         break;
     case kStateDown:
-        DrawExistBitmap(dc, down_, normal_);
+        drawn = DrawExistBitmap(dc, down_, normal_);
         break;
     case kStateDisabled:
-        DrawExistBitmap(dc, disable_, normal_);
+        drawn = DrawExistBitmap(dc, disable_, normal_);
         break;
     default:
-        DrawExistBitmap(dc, normal_, nullptr);
+        drawn = DrawExistBitmap(dc, normal_, nullptr);
         break;
     }
+    if (!drawn) DrawPlainFace(dc);
 }
 
 void FjBitmapButton::OnPaint(wxPaintEvent&) {

@@ -3,7 +3,9 @@
 // or over a fill of its background colour.  It tracks the mouse itself and,
 // when a press on it is released on it, has the button-click command
 // processed at once.  It owns the normal, enter and down images; the
-// disable image stays the caller's.
+// disable image stays the caller's.  A state with no image to show gets a
+// plain button face with the control's label, so that a button whose theme
+// images are missing can still be seen and read.
 #ifndef WINDOW_BASE_FJ_BITMAP_BUTTON_H
 #define WINDOW_BASE_FJ_BITMAP_BUTTON_H
 
@@ -49,7 +51,10 @@ public:
     // The whole face as the paint handler draws it.
     void PaintFace(wxDC& dc);
     void DrawBackground(wxDC& dc);
-    void DrawExistBitmap(wxDC& dc, const wxBitmap* preferred, const wxBitmap* fallback);
+    // Draws the preferred image, else the fallback; false when neither is usable.
+    bool DrawExistBitmap(wxDC& dc, const wxBitmap* preferred, const wxBitmap* fallback);
+    // The native push-button face over the whole control, its label centred.
+    void DrawPlainFace(wxDC& dc);
 
     virtual void OnEnter(wxMouseEvent& event);
     virtual void OnLeave(wxMouseEvent& event);

@@ -115,6 +115,8 @@ bool OutputWindow::Create(wxBitmap* background, wxWindow* parent, int id, const 
     m_browseButton = CreateImageButton(kIdBrowseButton, "browse", wxPoint(fieldX + kFieldSize.x + kButtonGap, buttonY));
     const wxRect browse = m_browseButton->GetRect();
     m_openButton = CreateImageButton(kIdOpenButton, "open", wxPoint(browse.GetRight() + 1 + kButtonGap, buttonY));
+    m_browseButton->SetLabel("Browse");  // shown when the theme lacks the images
+    m_openButton->SetLabel("Open");
     return true;
 }
 

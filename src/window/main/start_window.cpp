@@ -55,6 +55,8 @@ bool StartWindow::Create(wxBitmap* background, wxWindow* parent, int id, const w
     const wxRect place(wxPoint(0, 0), ButtonSize());
     m_startButton = CreateImageButton(this, kIdStartButton, place, start, background);
     m_stopButton = CreateImageButton(this, kIdStopButton, place, stop, background);
+    m_startButton->SetLabel("Start");  // shown when the theme lacks the images
+    m_stopButton->SetLabel("Stop");
     m_stopButton->Hide();
     return true;
 }

@@ -6,6 +6,13 @@
 #include "window/main/frame_list_commands.h"
 #include "window/main/image_buttons.h"
 
+namespace {
+
+// A button whose image the theme lacks spans the column, margins apart.
+const wxSize kImagelessToolButtonSize(118, 28);
+
+}  // namespace
+
 wxBEGIN_EVENT_TABLE(WzToolBar, wxPanel)
     EVT_PAINT(WzToolBar::OnPaint)
     EVT_BUTTON(WzToolBar::kAddFileButton, WzToolBar::OnButtonFile)
@@ -29,12 +36,19 @@ bool WzToolBar::Create(wxBitmap* background, wxWindow* parent, int id, const wxP
     const ButtonImages clear = LoadButtonImages("image/toolbar/clear-all");
     // The buttons' pieces come from the bitmap passed here.
     // One column; every step is the add-files button's height plus 2.
-    const int step = add.Size().y + 2;
-    m_addFileButton = CreateImageButton(this, kAddFileButton, wxRect(wxPoint(5, 0), add.Size()), add, background);
-    m_deleteButton = CreateImageButton(this, kDeleteButton, wxRect(wxPoint(5, step), remove.Size()),
-                                       remove, background);
-    m_clearAllButton = CreateImageButton(this, kClearAllButton, wxRect(wxPoint(5, 2 * step), clear.Size()),
-                                         clear, background);
+    const int step = add.SizeOr(kImagelessToolButtonSize).y + 2;
+    m_addFileButton = CreateImageButton(this, kAddFileButton,
+                                        wxRect(wxPoint(5, 0), add.SizeOr(kImagelessToolButtonSize)), add, background);
+    m_deleteButton = CreateImageButton(this, kDeleteButton,
+                                       wxRect(wxPoint(5, step), remove.SizeOr(kImagelessToolButtonSize)), remove,
+                                       background);
+    m_clearAllButton = CreateImageButton(this, kClearAllButton,
+                                         wxRect(wxPoint(5, 2 * step), clear.SizeOr(kImagelessToolButtonSize)), clear,
+                                         background);
+    // Shown on the plain face that a button without its images draws.
+    m_addFileButton->SetLabel("Add Files");
+    m_deleteButton->SetLabel("Delete");
+    m_clearAllButton->SetLabel("Clear All");
     return true;
 }
 
