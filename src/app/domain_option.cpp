@@ -1,6 +1,7 @@
 #include "app/domain_option.h"
 
 #include <memory>
+#include <string>
 
 #include <wx/app.h>
 #include <wx/event.h>
@@ -11,6 +12,7 @@
 #include <wx/window.h>
 
 #include "app/app_events.h"
+#include "app/bounded_xml.h"
 #include "app/product.h"
 
 namespace {
@@ -64,7 +66,7 @@ DomainOption& DomainOption::SetFilePath(const wxString& path) {
 
 bool DomainOption::CheckIntegrity() {
     if (!wxFileName::FileExists(filePath_)) return false;
-    if (!document_.Load(filePath_, "UTF-8")) return false;
+    if (!LoadBoundedXmlFile(filePath_, kMaxFileBytes, &document_)) return false;
     return document_.GetRoot() != nullptr;
 }
 
@@ -104,8 +106,10 @@ void DomainOption::DoGetVersionNoForUpdate(void* address) {
 
 wxString DomainOption::CreateXmlFromInputStream(wxInputStream& stream) {
     if (!stream.IsOk()) return wxEmptyString;
+    std::string bytes;
     wxXmlDocument document;
-    if (!document.Load(stream, "UTF-8")) return wxEmptyString;
+    if (!ReadBoundedStream(stream, kUpdateAnswerMaxBytes, &bytes) || !LoadBoundedXml(bytes, &document))
+        return wxEmptyString;
     return GetVersionNo(document, GetWholeProductAlias());
 }
 

@@ -5,6 +5,8 @@
 #ifndef APP_DOMAIN_OPTION_H
 #define APP_DOMAIN_OPTION_H
 
+#include <cstddef>
+
 #include <wx/stream.h>
 #include <wx/string.h>
 #include <wx/xml/xml.h>
@@ -29,11 +31,15 @@ public:
     // document is fetched at once and the answer queued to the top window.
     bool StartCheckVersionNoForUpdate();
     void DoGetVersionNoForUpdate(void* url);
+    // Empty for a document past the size or nesting limits.
     wxString CreateXmlFromInputStream(wxInputStream& stream);
     wxString GetVersionNo(wxXmlDocument& document, const wxString& key);
 
     // Seconds the update fetch may wait for the server.
     static const int kUpdateTimeoutSeconds = 10;
+    // An update answer, and the option file, are a few hundred bytes.
+    static const std::size_t kUpdateAnswerMaxBytes = 64 * 1024;
+    static const std::size_t kMaxFileBytes = 64 * 1024;
 
 private:
     wxString filePath_;
