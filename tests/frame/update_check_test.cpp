@@ -1,7 +1,7 @@
 // The Help menu's update check against a small HTTP server on this machine:
 // the three answers, the product page opened through a stand-in browser,
 // the menu item off until the answer has come, and answers that are no
-// answer: too deep, too large.
+// answer: too deep, too large, too slow.
 #include <chrono>
 #include <optional>
 #include <ostream>
@@ -9,6 +9,7 @@
 
 #include "app/bounded_xml.h"
 #include "app/domain_option.h"
+#include "app/run_state.h"
 #include "frame/frame_test_support.h"
 #include "support/dialog_recorder.h"
 #include "support/gui_test.h"
@@ -22,7 +23,8 @@ namespace {
 // ("/vantelix") and its suffix give.
 class TinyHttpServer : public fixtures::LocalHttpServer {
 public:
-    explicit TinyHttpServer(std::string body) : LocalHttpServer("/vantelix-update.xml", std::move(body)) {}
+    explicit TinyHttpServer(std::string body, fixtures::HttpPace pace = {})
+        : LocalHttpServer("/vantelix-update.xml", std::move(body), pace) {}
 };
 
 int UnusedPort() { return fixtures::UnusedLocalPort(); }
@@ -121,6 +123,23 @@ INSTANTIATE_TEST_SUITE_P(
         UpdateCase{"TooLarge", Document("2.2.0", std::string(DomainOption::kUpdateAnswerMaxBytes, ' ')), wxID_OK,
                    kFailed, false, ""}),
     [](const ::testing::TestParamInfo<UpdateCase>& info) { return std::string(info.param.name); });
+
+// A byte every 0.7 s never lets any single read wait long; the whole check
+// still ends at its deadline, with no answer.
+TEST_F(UpdateCheckTest, ATricklingServerEndsInTheFailureMessageAtTheDeadline) {
+    TinyHttpServer server(Document("2.2.0"), fixtures::HttpPace{0, 700});
+    WriteOptionFile("http://help.example/h", "http://support.example/s",
+                    "http://127.0.0.1:" + std::to_string(server.port()) + "/vantelix", "http://product.example/p");
+    kOption->SetUpdateTimeout(std::chrono::milliseconds(1500));
+    ASSERT_TRUE(MakeFrame());
+    guitest::DialogRecorder dialogs;
+    const auto start = std::chrono::steady_clock::now();
+    ChooseCheckForUpdate();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
+    guitest::Pump();
+    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{kFailed});
+    EXPECT_TRUE(CheckItemEnabled());
+}
 
 TEST_F(UpdateCheckTest, AnInvalidAddressAnswersNothingAndTheItemStaysOff) {
     WriteOptionFile("http://help.example/h", "http://support.example/s", "", "http://product.example/p");
