@@ -141,6 +141,21 @@ TEST_F(UpdateCheckTest, ATricklingServerEndsInTheFailureMessageAtTheDeadline) {
     EXPECT_TRUE(CheckItemEnabled());
 }
 
+// The close is handled before the queued answer; a box then would keep the
+// closing program open until someone answered it.
+TEST_F(UpdateCheckTest, AWindowClosedDuringTheCheckShowsNoAnswer) {
+    TinyHttpServer server(Document("2.2.0"));
+    WriteOptionFile("http://help.example/h", "http://support.example/s",
+                    "http://127.0.0.1:" + std::to_string(server.port()) + "/vantelix", "http://product.example/p");
+    ASSERT_TRUE(MakeFrame());
+    guitest::DialogRecorder dialogs;
+    ChooseCheckForUpdate();
+    frame_->Close();
+    guitest::Pump();
+    EXPECT_TRUE(FrameGone());
+    EXPECT_TRUE(dialogs.Dialogs().empty());
+}
+
 TEST_F(UpdateCheckTest, AnInvalidAddressAnswersNothingAndTheItemStaysOff) {
     WriteOptionFile("http://help.example/h", "http://support.example/s", "", "http://product.example/p");
     ASSERT_TRUE(MakeFrame());
