@@ -12,6 +12,7 @@
 #include <wx/mstream.h>
 #include <wx/xml/xml.h>
 
+#include "app/bounded_xml.h"
 #include "app/domain_option.h"
 #include "app/file_util.h"
 #include "app/product.h"
@@ -81,10 +82,14 @@ DomainConfig& DomainConfig::SetLastOutputDir(const wxString& dir) {
     return *this;
 }
 
+bool DomainConfig::Load(wxXmlDocument* document) const {
+    return LoadBoundedXmlFile(file_, kMaxFileBytes, document);
+}
+
 bool DomainConfig::CheckIntegrity() {
     if (file_.empty() || !wxFileName::FileExists(file_)) return false;
     wxXmlDocument document;
-    if (!document.Load(file_, "UTF-8")) return false;
+    if (!Load(&document)) return false;
     const wxXmlNode* first = NthChild(document, 0);
     return first && first->GetNext();
 }
@@ -98,7 +103,7 @@ bool DomainConfig::CreateConfigFile(bool force) {
 bool DomainConfig::init() {
     if (!CheckIntegrity()) CreateConfigFile(true);
     wxXmlDocument document;
-    if (file_.empty() || !wxFileName::FileExists(file_) || !document.Load(file_, "UTF-8")) {
+    if (file_.empty() || !wxFileName::FileExists(file_) || !Load(&document)) {
         lastConvertDir_ = wxEmptyString;
         lastOutputDir_ = GetProductDefaultOutputDir();
         return false;
@@ -113,10 +118,10 @@ bool DomainConfig::init() {
 bool DomainConfig::WriteToFile() {
     if (!CreateConfigFile(false)) return false;
     wxXmlDocument document;
-    if (!document.Load(file_, "UTF-8")) return false;
+    if (!Load(&document)) return false;
     if (!IsElement(NthChild(document, 0)) || !IsElement(NthChild(document, 1))) {
         // Damaged from outside since start-up: start again from the template.
-        if (!CreateConfigFile(true) || !document.Load(file_, "UTF-8")) return false;
+        if (!CreateConfigFile(true) || !Load(&document)) return false;
     }
     SetNodeTextContent(NthChild(document, 0), lastConvertDir_);
     SetNodeTextContent(NthChild(document, 1), lastOutputDir_);

@@ -5,8 +5,11 @@
 #ifndef APP_DOMAIN_CONFIG_H
 #define APP_DOMAIN_CONFIG_H
 
+#include <cstddef>
+
 #include <wx/string.h>
 
+class wxXmlDocument;
 class wxXmlNode;
 
 class DomainConfig {
@@ -27,7 +30,15 @@ public:
     bool WriteToFile();
     static void SetNodeTextContent(wxXmlNode* node, const wxString& text);
 
+    // Two folder paths, escaped, fit many times over; a larger file is
+    // treated as damaged.
+    static const std::size_t kMaxFileBytes = 64 * 1024;
+
 private:
+    // The settings file as a document, unless it is past the size or
+    // nesting limits or not XML.
+    bool Load(wxXmlDocument* document) const;
+
     wxString file_;
     wxString lastConvertDir_;
     wxString lastOutputDir_;

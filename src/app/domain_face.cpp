@@ -1,12 +1,14 @@
 #include "app/domain_face.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
-#include <vector>
+#include <string>
 
 #include <expat.h>
 
+#include "app/bounded_xml.h"
 #include "app/run_state.h"
 #include "app/zv_fopen.h"
 
@@ -62,32 +64,41 @@ void XMLCALL EndElement(void* userData, const XML_Char*) {
     delete ended;
 }
 
-}  // namespace
-
-int DomainFace::LoadFace(const wxString& path) {
-    std::FILE* file = ZVfopen(path.utf8_str(), "r");
-    if (!file) return -1;
-
+// Streams the bytes through expat 1024 at a time, as they would come from
+// the file; the first XML error is reported and ends the reading.
+void ParseFace(const std::string& bytes, const wxString& path) {
     ElementLevel* top = nullptr;
     XML_Parser parser = XML_ParserCreate(nullptr);
     XML_SetUserData(parser, &top);
     XML_SetElementHandler(parser, StartElement, EndElement);
 
-    std::vector<char> buffer(1024);
-    while (!std::feof(file) && !std::ferror(file)) {
-        const size_t got = std::fread(buffer.data(), 1, buffer.size(), file);
-        if (XML_Parse(parser, buffer.data(), static_cast<int>(got), 0) == XML_STATUS_ERROR) {
+    const size_t kPiece = 1024;
+    for (size_t offset = 0; offset < bytes.size(); offset += kPiece) {
+        const size_t length = std::min(kPiece, bytes.size() - offset);
+        if (XML_Parse(parser, bytes.data() + offset, static_cast<int>(length), 0) == XML_STATUS_ERROR) {
             std::fprintf(stderr, "%s at line %lu ->%s\n", XML_ErrorString(XML_GetErrorCode(parser)),
                          static_cast<unsigned long>(XML_GetCurrentLineNumber(parser)),
                          static_cast<const char*>(path.utf8_str()));
             break;
         }
     }
-    XML_Parse(parser, buffer.data(), 0, 1);
+    XML_Parse(parser, bytes.data(), 0, 1);
 
     // Elements still open after an error or at a cut-off end.
     while (top) EndElement(&top, nullptr);
     XML_ParserFree(parser);
+}
+
+}  // namespace
+
+int DomainFace::LoadFace(const wxString& path) {
+    std::FILE* file = ZVfopen(path.utf8_str(), "r");
+    if (!file) return -1;
+    std::string bytes;
+    // Every open level keeps its whole path: depth costs memory squared.
+    const bool read = ReadBoundedXmlFile(file, path, kMaxFileBytes, &bytes);
     std::fclose(file);
+    if (!read) return -1;
+    ParseFace(bytes, path);
     return 0;
 }

@@ -4,6 +4,8 @@
 #ifndef APP_DOMAIN_FACE_H
 #define APP_DOMAIN_FACE_H
 
+#include <cstddef>
+
 #include <wx/string.h>
 
 struct ElementLevel {
@@ -14,8 +16,12 @@ struct ElementLevel {
 class DomainFace {
 public:
     // 0 when the file was read (also with an XML error in it), -1 when it
-    // cannot be opened.  Fills gFaceConfigMap, which must exist.
+    // cannot be opened or is past the size or nesting limits (then the map
+    // stays as it was).  Fills gFaceConfigMap, which must exist.
     static int LoadFace(const wxString& path);
+
+    // The face file holds a handful of entries.
+    static const std::size_t kMaxFileBytes = 64 * 1024;
 };
 
 #endif

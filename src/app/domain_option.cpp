@@ -1,16 +1,18 @@
 #include "app/domain_option.h"
 
-#include <memory>
+#include <string>
 
 #include <wx/app.h>
 #include <wx/event.h>
 #include <wx/filename.h>
-#include <wx/protocol/protocol.h>
+#include <wx/mstream.h>
 #include <wx/tokenzr.h>
 #include <wx/url.h>
 #include <wx/window.h>
 
 #include "app/app_events.h"
+#include "app/bounded_xml.h"
+#include "app/http_get.h"
 #include "app/product.h"
 
 namespace {
@@ -28,6 +30,18 @@ wxString NumberDigits(const wxString& part) {
 int CompareNumberTexts(const wxString& a, const wxString& b) {
     if (a.length() != b.length()) return a.length() < b.length() ? -1 : 1;
     return a.compare(b) < 0 ? -1 : (a == b ? 0 : 1);
+}
+
+// Where an http address points; false for any other scheme.
+bool HttpAddressOf(const wxURL& url, HttpAddress* address) {
+    if (url.GetScheme().Lower() != "http") return false;
+    address->host = url.GetServer().utf8_string();
+    address->port = url.HasPort() ? url.GetPort().utf8_string() : std::string("80");
+    wxString path = url.GetPath();
+    if (path.empty()) path = "/";
+    if (url.HasQuery()) path << "?" << url.GetQuery();
+    address->path = path.utf8_string();
+    return true;
 }
 
 }  // namespace
@@ -64,7 +78,7 @@ DomainOption& DomainOption::SetFilePath(const wxString& path) {
 
 bool DomainOption::CheckIntegrity() {
     if (!wxFileName::FileExists(filePath_)) return false;
-    if (!document_.Load(filePath_, "UTF-8")) return false;
+    if (!LoadBoundedXmlFile(filePath_, kMaxFileBytes, &document_)) return false;
     return document_.GetRoot() != nullptr;
 }
 
@@ -89,23 +103,31 @@ bool DomainOption::StartCheckVersionNoForUpdate() {
 }
 
 void DomainOption::DoGetVersionNoForUpdate(void* address) {
-    wxURL* url = static_cast<wxURL*>(address);
-    auto* event = new wxCommandEvent(wxEVT_CHECK_FOR_UPDATE, 0);
+    const wxURL* url = static_cast<const wxURL*>(address);
+    // One deadline and one size cap for the whole exchange; past either
+    // there is no answer.  The wait does not run the event loop, so no
+    // window can go while it lasts.
+    HttpAddress http;
+    std::string document;
+    wxString version;
+    if (HttpAddressOf(*url, &http) && HttpGet(http, updateTimeout_, kUpdateAnswerMaxBytes, &document)) {
+        wxMemoryInputStream stream(document.data(), document.size());
+        version = CreateXmlFromInputStream(stream);
+    }
+    // Taken only now, after the exchange: the window that asked may be gone.
     wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-    // An unreachable server must end in "no answer", not in a hang.
-    url->GetProtocol().SetTimeout(kUpdateTimeoutSeconds);
-    std::unique_ptr<wxInputStream> stream(url->GetInputStream());
-    if (stream) event->SetString(CreateXmlFromInputStream(*stream));
-    if (top)
-        top->GetEventHandler()->QueueEvent(event);
-    else
-        delete event;
+    if (!top) return;
+    auto* event = new wxCommandEvent(wxEVT_CHECK_FOR_UPDATE, 0);
+    event->SetString(version);
+    top->GetEventHandler()->QueueEvent(event);
 }
 
 wxString DomainOption::CreateXmlFromInputStream(wxInputStream& stream) {
     if (!stream.IsOk()) return wxEmptyString;
+    std::string bytes;
     wxXmlDocument document;
-    if (!document.Load(stream, "UTF-8")) return wxEmptyString;
+    if (!ReadBoundedStream(stream, kUpdateAnswerMaxBytes, &bytes) || !LoadBoundedXml(bytes, &document))
+        return wxEmptyString;
     return GetVersionNo(document, GetWholeProductAlias());
 }
 

@@ -5,6 +5,9 @@
 #ifndef APP_DOMAIN_OPTION_H
 #define APP_DOMAIN_OPTION_H
 
+#include <chrono>
+#include <cstddef>
+
 #include <wx/stream.h>
 #include <wx/string.h>
 #include <wx/xml/xml.h>
@@ -29,16 +32,25 @@ public:
     // document is fetched at once and the answer queued to the top window.
     bool StartCheckVersionNoForUpdate();
     void DoGetVersionNoForUpdate(void* url);
+    // Empty for a document past the size or nesting limits.
     wxString CreateXmlFromInputStream(wxInputStream& stream);
     wxString GetVersionNo(wxXmlDocument& document, const wxString& key);
 
-    // Seconds the update fetch may wait for the server.
+    // Seconds the whole update fetch may take, from the connection to the
+    // last byte of the answer.
     static const int kUpdateTimeoutSeconds = 10;
+    // An update answer, and the option file, are a few hundred bytes.
+    static const std::size_t kUpdateAnswerMaxBytes = 64 * 1024;
+    static const std::size_t kMaxFileBytes = 64 * 1024;
+
+    // For tests, which cannot wait the full time.
+    void SetUpdateTimeout(std::chrono::milliseconds timeout) { updateTimeout_ = timeout; }
 
 private:
     wxString filePath_;
     wxXmlDocument document_;
     wxString entries_[7];
+    std::chrono::milliseconds updateTimeout_{std::chrono::seconds(kUpdateTimeoutSeconds)};
 };
 
 // Negative when version a is older than version b.  Dot-separated parts are

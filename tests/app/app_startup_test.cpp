@@ -185,6 +185,38 @@ TEST(ProgramStartTest, ClosingTheWindowEndsTheProgramAndWritesTheSettings) {
         << settings;
 }
 
+// Files that the toolkit's reader cannot take: 200,000 nested levels
+// overflow the stack when the tree is freed, and a 10 MB value takes minutes
+// to read.  Either is replaced as a damaged file would be, and the window
+// shows.
+TEST(ProgramStartTest, ASettingsFilePastTheLimitsIsReplacedAndTheWindowShows) {
+    std::string deep;
+    for (int i = 0; i < 200000; ++i) deep += "<d>";
+    for (int i = 0; i < 200000; ++i) deep += "</d>";
+    const struct {
+        const char* name;
+        std::string xml;
+    } cases[] = {
+        {"200,000 levels", "<setting><a/><b/>" + deep + "</setting>"},
+        {"a 10 MB value", "<setting><last-convert-dir>" + std::string(10 << 20, 'a') +
+                              "</last-convert-dir><last-output-dir/></setting>"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fixtures::TempDir home;
+        const std::string userDir = home.File("data/" + kIdentifierFolder);
+        fs::create_directories(userDir);
+        fixtures::WriteTextFile(userDir + "/VERANTH_KELD.cfg", c.xml);
+        ShownRun run = RunAndClose(home.path(), ProgramPath(), home.File("data"));
+        EXPECT_TRUE(run.windowShown) << run.errors;
+        EXPECT_TRUE(run.exited);
+        EXPECT_EQ(run.status, 0) << run.errors;
+        const std::string settings = fixtures::ReadFileBytes(userDir + "/VERANTH_KELD.cfg");
+        EXPECT_NE(settings.find("<last-convert-dir"), std::string::npos) << settings.substr(0, 200);
+        EXPECT_LT(settings.size(), 200u);
+    }
+}
+
 // Start-up's last step in this process, on the real frame class.
 TEST(StartupTest, CreatesTheProductFrameByItsClassNameAndShowsIt) {
     fixtures::TempDir home;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <wx/log.h>
 
+#include "app/bounded_xml.h"
 #include "app/product.h"
 #include "app_test_support.h"
 
@@ -40,6 +41,30 @@ TEST_F(DomainConfigTest, DamagedFilesAreReplacedByTheTemplate) {
         EXPECT_EQ(fixtures::ReadFileBytes(path_), kTemplate) << damaged;
         EXPECT_TRUE(config.GetLastOutputDir().empty());
     }
+}
+
+// A settings file whose elements below the root nest `levels` deep.
+std::string NestedSettings(const std::string& output, int levels) {
+    std::string xml = "<setting><a>/added</a><b>" + output + "</b>";
+    for (int i = 0; i < levels - 1; ++i) xml += "<d>";
+    for (int i = 0; i < levels - 1; ++i) xml += "</d>";
+    return xml + "</setting>";
+}
+
+TEST_F(DomainConfigTest, AFileNestedPastTheLimitIsReplacedByTheTemplate) {
+    fixtures::WriteTextFile(path_, NestedSettings(folder_.path(), kXmlMaxDepth));
+    {
+        DomainConfig config(file_);
+        EXPECT_EQ(config.GetLastConvertDir(), "/added");
+    }
+    fixtures::WriteTextFile(path_, NestedSettings(folder_.path(), kXmlMaxDepth + 1));
+    testing::internal::CaptureStderr();
+    DomainConfig config(file_);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(fixtures::ReadFileBytes(path_), kTemplate);
+    EXPECT_TRUE(config.GetLastConvertDir().empty());
+    EXPECT_TRUE(config.GetLastOutputDir().empty());
+    EXPECT_NE(errors.find(path_ + " not read"), std::string::npos) << errors;
 }
 
 TEST_F(DomainConfigTest, FoldersRoundTripThroughTheFile) {

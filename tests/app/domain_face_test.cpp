@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/bounded_xml.h"
 #include "app/run_state.h"
 #include "app_test_support.h"
 
@@ -73,6 +74,37 @@ TEST_F(DomainFaceTest, PathsOrderByCodePoint) {
     Load("<face><a x=\"1\"/><B x=\"1\"/></face>");
     ASSERT_EQ(map_.size(), 2u);
     EXPECT_EQ(map_.begin()->first, "/face/B");
+}
+
+std::string Repeat(const std::string& text, int times) {
+    std::string all;
+    all.reserve(text.size() * times);
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
+// Every open level keeps its whole path, so depth costs memory squared: a
+// file past the limits is not read at all, as if it were missing.
+TEST_F(DomainFaceTest, AFilePastTheLimitsIsTreatedAsMissing) {
+    const std::string entry = "<a x=\"1\"/>";
+    const struct {
+        const char* name;
+        std::string xml;
+    } cases[] = {
+        {"one level too deep", "<face>" + entry + Repeat("<d>", kXmlMaxDepth) + Repeat("</d>", kXmlMaxDepth) + "</face>"},
+        {"20,000 levels", "<face>" + entry + Repeat("<d>", 20000) + Repeat("</d>", 20000) + "</face>"},
+        {"a million levels left open", "<face>" + entry + Repeat("<d>", 1000000)},
+    };
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Load(c.xml), -1) << c.name;
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(map_.empty()) << c.name;
+        EXPECT_NE(errors.find(dir_.File("face.xml") + " not read"), std::string::npos) << errors;
+    }
+    EXPECT_EQ(Load("<face>" + entry + Repeat("<d>", kXmlMaxDepth - 1) + Repeat("</d>", kXmlMaxDepth - 1) + "</face>"),
+              0);
+    EXPECT_TRUE(Has("/face/a"));
 }
 
 TEST_F(DomainFaceTest, MissingFileAnswersMinusOne) {

@@ -11,6 +11,7 @@
 #include <wx/sstream.h>
 
 #include "app/app_events.h"
+#include "app/bounded_xml.h"
 #include "app/product.h"
 #include "app_test_support.h"
 #include "support/gui_test.h"
@@ -61,6 +62,42 @@ TEST(DomainOptionTest, MissingFileLeavesEveryAddressEmpty) {
     EXPECT_FALSE(option.StartCheckVersionNoForUpdate());
 }
 
+// `levels` nested elements.
+std::string Nest(int levels) {
+    std::string xml;
+    for (int i = 0; i < levels; ++i) xml += "<d>";
+    for (int i = 0; i < levels; ++i) xml += "</d>";
+    return xml;
+}
+
+// An option file of seven entries with more below its root: one level too
+// deep, or the size of a real deep file, which the toolkit could neither
+// hold nor free.
+TEST(DomainOptionTest, AFilePastTheLimitsIsTreatedAsMissing) {
+    const std::string entries = "<a><h>e1</h><x/><s>e3</s><y/><u>http://127.0.0.1:9/u</u><p>e6</p><z/></a>";
+    const struct {
+        const char* name;
+        std::string xml;
+    } cases[] = {
+        {"one level too deep", "<o>" + entries + Nest(kXmlMaxDepth) + "</o>"},
+        {"300,000 levels", "<o>" + entries + Nest(300000) + "</o>"},
+    };
+    fixtures::TempDir dir;
+    for (const auto& c : cases) {
+        fixtures::WriteTextFile(dir.File("option.cfg"), c.xml);
+        testing::internal::CaptureStderr();
+        DomainOption option(wxString::FromUTF8(dir.File("option.cfg")));
+        EXPECT_FALSE(option.Init()) << c.name;
+        testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(option.GetHelpUrl().empty()) << c.name;
+        EXPECT_TRUE(option.GetProductUrl().empty()) << c.name;
+        EXPECT_FALSE(option.StartCheckVersionNoForUpdate()) << c.name;
+    }
+    fixtures::WriteTextFile(dir.File("option.cfg"), "<o>" + entries + Nest(kXmlMaxDepth - 1) + "</o>");
+    DomainOption within(wxString::FromUTF8(dir.File("option.cfg")));
+    EXPECT_TRUE(within.Init());
+}
+
 wxString VersionIn(const std::string& xml) {
     wxStringInputStream stream(wxString::FromUTF8(xml));
     DomainOption option;
@@ -79,6 +116,20 @@ TEST(UpdateDocumentTest, VersionFollowsTheDisplayName) {
         {"not xml", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(VersionIn(c.xml), c.version) << c.xml;
+}
+
+TEST(UpdateDocumentTest, ADocumentPastTheLimitsGivesNoVersion) {
+    const std::string product = "<p a=\"Maroquil PDF Vantelix\" b=\"2.2.0\"/>";
+    const struct {
+        const char* name;
+        std::string xml;
+        const char* version;
+    } cases[] = {
+        {"as deep as allowed", "<u>" + product + Nest(kXmlMaxDepth - 1) + "</u>", "2.2.0"},
+        {"one level too deep", "<u>" + product + Nest(kXmlMaxDepth) + "</u>", ""},
+        {"larger than allowed", "<u>" + product + std::string(DomainOption::kUpdateAnswerMaxBytes, ' ') + "</u>", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(VersionIn(c.xml), c.version) << c.name;
 }
 
 TEST(CompareVersionTest, ComparesDottedPartsAsNumbers) {

@@ -108,8 +108,8 @@ void ProgramTest::SetUp() {
                                 outDir_ + "</last-output-dir></setting>");
 }
 
-void ProgramTest::StartProgram() {
-    ASSERT_TRUE(program_.Start(ProgramPath(), home_.path(), {{"XDG_DATA_HOME", home_.File("data")}},
+void ProgramTest::StartProgram(const std::string& program) {
+    ASSERT_TRUE(program_.Start(program, home_.path(), {{"XDG_DATA_HOME", home_.File("data")}},
                                home_.File("stderr")));
     frame_ = xsession::WaitForWindow(program_.pid(), kTitle, 30000);
     ASSERT_NE(frame_, 0u) << Errors();

@@ -44,7 +44,8 @@ protected:
     // The remembered output folder is out/, as an earlier session left it.
     void SetUp() override;
 
-    void StartProgram();
+    // The built program, or a copy of it installed elsewhere.
+    void StartProgram(const std::string& program = ProgramPath());
     // The pointer comes from outside the control first, as a hand would:
     // the image buttons react to a press only after the pointer entered.
     void ClickPanel(int x, int y);

@@ -1,10 +1,15 @@
 // The Help menu's update check against a small HTTP server on this machine:
 // the three answers, the product page opened through a stand-in browser,
-// and the menu item off until the answer has come.
+// the menu item off until the answer has come, and answers that are no
+// answer: too deep, too large, too slow.
 #include <chrono>
+#include <optional>
 #include <ostream>
 #include <thread>
 
+#include "app/bounded_xml.h"
+#include "app/domain_option.h"
+#include "app/run_state.h"
 #include "frame/frame_test_support.h"
 #include "support/dialog_recorder.h"
 #include "support/gui_test.h"
@@ -18,20 +23,32 @@ namespace {
 // ("/vantelix") and its suffix give.
 class TinyHttpServer : public fixtures::LocalHttpServer {
 public:
-    explicit TinyHttpServer(std::string body) : LocalHttpServer("/vantelix-update.xml", std::move(body)) {}
+    explicit TinyHttpServer(std::string body, fixtures::HttpPace pace = {})
+        : LocalHttpServer("/vantelix-update.xml", std::move(body), pace) {}
 };
 
 int UnusedPort() { return fixtures::UnusedLocalPort(); }
 
 const char kName[] = "Maroquil PDF Vantelix";
 
-std::string Document(const std::string& version) {
-    return std::string("<versions><product name=\"") + kName + "\" version=\"" + version + "\"/></versions>";
+std::string Document(const std::string& version, const std::string& more = "") {
+    return std::string("<versions><product name=\"") + kName + "\" version=\"" + version + "\"/>" + more +
+           "</versions>";
 }
+
+// `levels` nested elements.
+std::string Nest(int levels) {
+    std::string xml;
+    for (int i = 0; i < levels; ++i) xml += "<d>";
+    for (int i = 0; i < levels; ++i) xml += "</d>";
+    return xml;
+}
+
+const std::string kFailed = "Update failed!Please check if the network is available.";
 
 struct UpdateCase {
     const char* name;
-    const char* published;  // null: no server listens
+    std::optional<std::string> document;  // none: no server listens
     int answer;
     std::string message;
     bool offersDownload;
@@ -55,8 +72,8 @@ TEST_P(UpdateCheckTest, AnswersAndTurnsTheItemBackOn) {
     const UpdateCase& c = GetParam();
     std::unique_ptr<TinyHttpServer> server;
     int port = UnusedPort();
-    if (c.published) {
-        server = std::make_unique<TinyHttpServer>(Document(c.published));
+    if (c.document) {
+        server = std::make_unique<TinyHttpServer>(*c.document);
         port = server->port();
     }
     WriteOptionFile("http://help.example/h", "http://support.example/s",
@@ -95,15 +112,49 @@ const std::string kNewer = "A new version of Maroquil PDF Vantelix(2.2.0) is ava
 INSTANTIATE_TEST_SUITE_P(
     Answers, UpdateCheckTest,
     ::testing::Values(
-        UpdateCase{"NewerYes", "2.2.0", wxID_YES, kNewer, true, "http://product.example/p"},
-        UpdateCase{"NewerNo", "2.2.0", wxID_NO, kNewer, true, ""},
-        UpdateCase{"Same", "2.1.4", wxID_OK, "This version of Maroquil PDF Vantelix(2.1.4) is the latest version.",
-                   false, ""},
-        UpdateCase{"Older", "2.1.3", wxID_OK, "This version of Maroquil PDF Vantelix(2.1.4) is the latest version.",
-                   false, ""},
-        UpdateCase{"Unreachable", nullptr, wxID_OK, "Update failed!Please check if the network is available.", false,
-                   ""}),
+        UpdateCase{"NewerYes", Document("2.2.0"), wxID_YES, kNewer, true, "http://product.example/p"},
+        UpdateCase{"NewerNo", Document("2.2.0"), wxID_NO, kNewer, true, ""},
+        UpdateCase{"Same", Document("2.1.4"), wxID_OK,
+                   "This version of Maroquil PDF Vantelix(2.1.4) is the latest version.", false, ""},
+        UpdateCase{"Older", Document("2.1.3"), wxID_OK,
+                   "This version of Maroquil PDF Vantelix(2.1.4) is the latest version.", false, ""},
+        UpdateCase{"Unreachable", std::nullopt, wxID_OK, kFailed, false, ""},
+        UpdateCase{"TooDeep", Document("2.2.0", Nest(kXmlMaxDepth)), wxID_OK, kFailed, false, ""},
+        UpdateCase{"TooLarge", Document("2.2.0", std::string(DomainOption::kUpdateAnswerMaxBytes, ' ')), wxID_OK,
+                   kFailed, false, ""}),
     [](const ::testing::TestParamInfo<UpdateCase>& info) { return std::string(info.param.name); });
+
+// A byte every 0.7 s never lets any single read wait long; the whole check
+// still ends at its deadline, with no answer.
+TEST_F(UpdateCheckTest, ATricklingServerEndsInTheFailureMessageAtTheDeadline) {
+    TinyHttpServer server(Document("2.2.0"), fixtures::HttpPace{0, 700});
+    WriteOptionFile("http://help.example/h", "http://support.example/s",
+                    "http://127.0.0.1:" + std::to_string(server.port()) + "/vantelix", "http://product.example/p");
+    kOption->SetUpdateTimeout(std::chrono::milliseconds(1500));
+    ASSERT_TRUE(MakeFrame());
+    guitest::DialogRecorder dialogs;
+    const auto start = std::chrono::steady_clock::now();
+    ChooseCheckForUpdate();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
+    guitest::Pump();
+    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{kFailed});
+    EXPECT_TRUE(CheckItemEnabled());
+}
+
+// The close is handled before the queued answer; a box then would keep the
+// closing program open until someone answered it.
+TEST_F(UpdateCheckTest, AWindowClosedDuringTheCheckShowsNoAnswer) {
+    TinyHttpServer server(Document("2.2.0"));
+    WriteOptionFile("http://help.example/h", "http://support.example/s",
+                    "http://127.0.0.1:" + std::to_string(server.port()) + "/vantelix", "http://product.example/p");
+    ASSERT_TRUE(MakeFrame());
+    guitest::DialogRecorder dialogs;
+    ChooseCheckForUpdate();
+    frame_->Close();
+    guitest::Pump();
+    EXPECT_TRUE(FrameGone());
+    EXPECT_TRUE(dialogs.Dialogs().empty());
+}
 
 TEST_F(UpdateCheckTest, AnInvalidAddressAnswersNothingAndTheItemStaysOff) {
     WriteOptionFile("http://help.example/h", "http://support.example/s", "", "http://product.example/p");

@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
+
 namespace fixtures {
 namespace {
 
@@ -23,14 +25,15 @@ int BindLoopback(int* port) {
 
 }  // namespace
 
-LocalHttpServer::LocalHttpServer(std::string path, std::string body)
-    : path_(std::move(path)), body_(std::move(body)) {
+LocalHttpServer::LocalHttpServer(std::string path, std::string body, HttpPace pace)
+    : path_(std::move(path)), body_(std::move(body)), pace_(pace) {
     fd_ = BindLoopback(&port_);
     listen(fd_, 4);
     thread_ = std::thread([this] { Serve(); });
 }
 
 LocalHttpServer::~LocalHttpServer() {
+    stopping_ = true;
     shutdown(fd_, SHUT_RDWR);
     close(fd_);
     thread_.join();
@@ -43,6 +46,7 @@ void LocalHttpServer::Serve() {
         if (client < 0) return;
         char request[4096];
         const ssize_t got = recv(client, request, sizeof request, 0);
+        ++requests_;
         if (body_.empty()) {
             silent_.push_back(client);  // closed when the server goes
             continue;
@@ -52,10 +56,30 @@ void LocalHttpServer::Serve() {
         const std::string reply = found ? "HTTP/1.0 200 OK\r\nContent-Type: text/xml\r\nContent-Length: " +
                                               std::to_string(body_.size()) + "\r\n\r\n" + body_
                                         : "HTTP/1.0 404 Not Found\r\nContent-Length: 0\r\n\r\n";
-        const ssize_t sent = send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
-        (void)sent;
+        Answer(client, reply);
         close(client);
     }
+}
+
+void LocalHttpServer::Answer(int client, const std::string& reply) {
+    if (!Pause(pace_.delayMs)) return;
+    if (pace_.byteIntervalMs <= 0) {
+        const ssize_t sent = send(client, reply.data(), reply.size(), MSG_NOSIGNAL);
+        (void)sent;
+        return;
+    }
+    for (char byte : reply) {
+        if (send(client, &byte, 1, MSG_NOSIGNAL) != 1 || !Pause(pace_.byteIntervalMs)) return;
+    }
+}
+
+bool LocalHttpServer::Pause(int ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    while (std::chrono::steady_clock::now() < end) {
+        if (stopping_) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return !stopping_;
 }
 
 int UnusedLocalPort() {

@@ -102,6 +102,9 @@ void MainFramePdf::OnMenuCheckForUpdate(wxCommandEvent&) {
 }
 
 void MainFramePdf::OnCheckForUpdate(wxCommandEvent& event) {
+    // Closed while the check waited: the close is handled first, and a box
+    // now would keep the closing program open until someone answers it.
+    if (!IsShown() || wxTheApp->IsScheduledForDestruction(this)) return;
     const wxString published = event.GetString();
     const wxString name = GetWholeProductAlias();
     if (m_helpMenu) m_helpMenu->Enable(kMenuCheckForUpdate, true);
