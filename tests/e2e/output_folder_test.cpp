@@ -3,8 +3,6 @@
 // dialog, then Start.  The files already encrypted into the old folder are
 // encrypted again into the new one.
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -19,29 +17,8 @@
 namespace {
 
 using namespace e2e;
-using xsession::Xdotool;
 
 const char kFolderDialogTitle[] = "Select a output folder";
-
-// A theme image as rows of 0xRRGGBB, read through ImageMagick.
-std::vector<unsigned> ReadThemeImage(const std::string& name, int* width, int* height) {
-    const reader::CommandResult ppm = reader::RunCommand(
-        {"convert", std::string(VANTELIX_THEME_STAGE) + "/" + name, "-depth", "8", "ppm:-"});
-    std::vector<unsigned> pixels;
-    int maxValue = 0, consumed = 0;
-    if (std::sscanf(ppm.output.c_str(), "P6 %d %d %d%n", width, height, &maxValue, &consumed) != 3) return pixels;
-    const unsigned char* data = reinterpret_cast<const unsigned char*>(ppm.output.data()) + consumed + 1;
-    if (ppm.output.size() < consumed + 1 + 3u * *width * *height) return pixels;
-    for (int i = 0; i < *width * *height; ++i)
-        pixels.push_back((data[3 * i] << 16) | (data[3 * i + 1] << 8) | data[3 * i + 2]);
-    return pixels;
-}
-
-long PixelDifference(unsigned p, unsigned q) {
-    long sum = 0;
-    for (int shift : {0, 8, 16}) sum += std::abs(static_cast<int>((p >> shift) & 255) - static_cast<int>((q >> shift) & 255));
-    return sum;
-}
 
 class OutputFolderTest : public ProgramTest {
 protected:
@@ -76,17 +53,7 @@ protected:
         int x = 0, y = 0;
         ASSERT_TRUE(PollFor([&] { return FindBrowseButton(&x, &y); }, 10000)) << "no browse button in sight";
         ClickPanel(x, y);
-        const unsigned long dialog = xsession::WaitForWindow(program_.pid(), kFolderDialogTitle, 15000);
-        ASSERT_NE(dialog, 0u) << "no folder dialog";
-        Sleep(300);
-        Focus(dialog);
-        ASSERT_TRUE(Xdotool({"key", "ctrl+l"}));
-        Sleep(200);
-        ASSERT_TRUE(Xdotool({"type", "--delay", "20", folder}));
-        Sleep(200);
-        ASSERT_TRUE(Xdotool({"key", "Return"}));
-        ASSERT_TRUE(xsession::WaitForWindowGone(program_.pid(), dialog, 15000)) << "the folder dialog stays";
-        Sleep(300);
+        TypePathIntoDialog(kFolderDialogTitle, folder);
     }
 
     int FinishedLines() const {

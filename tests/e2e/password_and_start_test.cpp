@@ -27,18 +27,6 @@ protected:
             if (window.title == kTitle && window.id != frame_) ++boxes;
         return boxes;
     }
-
-    // Like ClickPanel, with two clicks at the desktop tool's usual pace.
-    void DoubleClickPanel(int x, int y) {
-        const xsession::WindowInfo frame = xsession::Geometry(frame_);
-        const int screenX = frame.x + x, screenY = frame.y + panelTop_ + y;
-        ASSERT_TRUE(Xdotool({"mousemove", "--sync", std::to_string(frame.x + 2), std::to_string(screenY)}));
-        Sleep(100);
-        ASSERT_TRUE(Xdotool({"mousemove", "--sync", std::to_string(screenX), std::to_string(screenY)}));
-        Sleep(100);
-        ASSERT_TRUE(Xdotool({"click", "--repeat", "2", "1"}));
-        Sleep(150);
-    }
 };
 
 TEST_F(PasswordAndStartTest, ARefusedCharacterIsToldOnceAndTheFieldKeepsTheStoredPassword) {
@@ -84,7 +72,7 @@ TEST_F(PasswordAndStartTest, ADoubleClickOnStartRunsToTheEnd) {
     StartProgram();
     AddFileThroughMenu(BigFile("big1.pdf"));
     SetUserPassword(kPassword);
-    DoubleClickPanel(kStartStopX, kStartStopY);
+    ClickPanel(kStartStopX, kStartStopY, 2);
 
     // The run has ended: its file is finished, or it failed.
     ASSERT_TRUE(PollFor(

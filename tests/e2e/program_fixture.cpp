@@ -27,11 +27,18 @@ namespace {
 
 const int kBigFilePages = 15000;
 
-// The background image as rows of 0xRRGGBB, read through ImageMagick.
-std::vector<unsigned> ReadBackground(int* width, int* height) {
+long RowDifference(const std::vector<unsigned>& a, int aWidth, int aRow, const std::vector<unsigned>& b,
+                   int bWidth, int bRow, int width) {
+    long sum = 0;
+    for (int x = 0; x < width; ++x) sum += PixelDifference(a[aRow * aWidth + x], b[bRow * bWidth + x]);
+    return sum;
+}
+
+}  // namespace
+
+std::vector<unsigned> ReadThemeImage(const std::string& name, int* width, int* height) {
     const reader::CommandResult ppm =
-        reader::RunCommand({"convert", std::string(VANTELIX_THEME_STAGE) + "/image/base/background.png",
-                            "-depth", "8", "ppm:-"});
+        reader::RunCommand({"convert", std::string(VANTELIX_THEME_STAGE) + "/" + name, "-depth", "8", "ppm:-"});
     std::vector<unsigned> pixels;
     int maxValue = 0, consumed = 0;
     if (std::sscanf(ppm.output.c_str(), "P6 %d %d %d%n", width, height, &maxValue, &consumed) != 3) return pixels;
@@ -42,17 +49,11 @@ std::vector<unsigned> ReadBackground(int* width, int* height) {
     return pixels;
 }
 
-long RowDifference(const std::vector<unsigned>& a, int aWidth, int aRow, const std::vector<unsigned>& b,
-                   int bWidth, int bRow, int width) {
+long PixelDifference(unsigned p, unsigned q) {
     long sum = 0;
-    for (int x = 0; x < width; ++x) {
-        const unsigned p = a[aRow * aWidth + x], q = b[bRow * bWidth + x];
-        for (int shift : {0, 8, 16}) sum += std::abs(static_cast<int>((p >> shift) & 255) - static_cast<int>((q >> shift) & 255));
-    }
+    for (int shift : {0, 8, 16}) sum += std::abs(static_cast<int>((p >> shift) & 255) - static_cast<int>((q >> shift) & 255));
     return sum;
 }
-
-}  // namespace
 
 void Sleep(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
@@ -121,7 +122,7 @@ void ProgramTest::StartProgram(const std::string& program) {
 // only the background shows.
 void ProgramTest::FindPanel() {
     int bgWidth = 0, bgHeight = 0, width = 0, height = 0;
-    const std::vector<unsigned> background = ReadBackground(&bgWidth, &bgHeight);
+    const std::vector<unsigned> background = ReadThemeImage("image/base/background.png", &bgWidth, &bgHeight);
     ASSERT_FALSE(background.empty()) << "cannot read the background image";
     ASSERT_TRUE(PollFor(
         [&] {
@@ -144,14 +145,14 @@ void ProgramTest::FindPanel() {
         << "the window does not show the background";
 }
 
-void ProgramTest::ClickPanel(int x, int y) {
+void ProgramTest::ClickPanel(int x, int y, int clicks) {
     const xsession::WindowInfo frame = xsession::Geometry(frame_);
     const int screenX = frame.x + x, screenY = frame.y + panelTop_ + y;
     ASSERT_TRUE(Xdotool({"mousemove", "--sync", std::to_string(frame.x + 2), std::to_string(screenY)}));
     Sleep(100);
     ASSERT_TRUE(Xdotool({"mousemove", "--sync", std::to_string(screenX), std::to_string(screenY)}));
     Sleep(100);
-    ASSERT_TRUE(Xdotool({"click", "1"}));
+    ASSERT_TRUE(Xdotool({"click", "--repeat", std::to_string(clicks), "1"}));
     Sleep(150);
 }
 
@@ -165,8 +166,12 @@ void ProgramTest::AddFileThroughMenu(const std::string& path) {
     ASSERT_TRUE(Xdotool({"key", "alt+f"}));
     Sleep(300);
     ASSERT_TRUE(Xdotool({"key", "Return"}));
-    const unsigned long dialog = xsession::WaitForWindow(program_.pid(), kFileDialogTitle, 15000);
-    ASSERT_NE(dialog, 0u) << "no file dialog";
+    TypePathIntoDialog(kFileDialogTitle, path);
+}
+
+void ProgramTest::TypePathIntoDialog(const std::string& title, const std::string& path) {
+    const unsigned long dialog = xsession::WaitForWindow(program_.pid(), title, 15000);
+    ASSERT_NE(dialog, 0u) << "no dialog \"" << title << "\"";
     Sleep(300);
     Focus(dialog);
     ASSERT_TRUE(Xdotool({"key", "ctrl+l"}));
@@ -174,7 +179,7 @@ void ProgramTest::AddFileThroughMenu(const std::string& path) {
     ASSERT_TRUE(Xdotool({"type", "--delay", "20", path}));
     Sleep(200);
     ASSERT_TRUE(Xdotool({"key", "Return"}));
-    ASSERT_TRUE(xsession::WaitForWindowGone(program_.pid(), dialog, 15000)) << "the file dialog stays";
+    ASSERT_TRUE(xsession::WaitForWindowGone(program_.pid(), dialog, 15000)) << "the dialog stays";
     Sleep(300);
 }
 

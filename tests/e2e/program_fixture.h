@@ -8,6 +8,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,11 @@ bool PollFor(const std::function<bool()>& done, int timeoutMs);
 std::string ProgramPath();
 std::set<std::string> FolderEntries(const std::string& folder);
 bool HasTemporaryFile(const std::string& folder);
+// An image of the built theme as rows of 0xRRGGBB, read through ImageMagick;
+// empty when it cannot be read.
+std::vector<unsigned> ReadThemeImage(const std::string& name, int* width, int* height);
+// The sum of the differences of the three colour channels of two pixels.
+long PixelDifference(unsigned p, unsigned q);
 
 class ProgramTest : public ::testing::Test {
 protected:
@@ -48,10 +54,14 @@ protected:
     void StartProgram(const std::string& program = ProgramPath());
     // The pointer comes from outside the control first, as a hand would:
     // the image buttons react to a press only after the pointer entered.
-    void ClickPanel(int x, int y);
+    // `clicks` 2 is a double-click at the desktop tool's usual pace.
+    void ClickPanel(int x, int y, int clicks = 1);
     void Focus(unsigned long window);
     // File > "Add File(s)...", then the path typed into the file dialog.
     void AddFileThroughMenu(const std::string& path);
+    // The path typed into the location field of the open file or folder
+    // dialog with this title, then Return; waits until the dialog is gone.
+    void TypePathIntoDialog(const std::string& title, const std::string& path);
     void SetUserPassword(const std::string& password);
     void ClickStartOrStop() { ClickPanel(kStartStopX, kStartStopY); }
 
