@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -268,10 +267,7 @@ struct ThemeArchiveCase {
 
 void NoArchive(const std::string&) {}
 void EmptyArchive(const std::string& path) { fixtures::WriteTextFile(path, ""); }
-void DamagedArchive(const std::string& path) {
-    std::ofstream out(path, std::ios::binary);
-    for (int i = 0; i < 4096; ++i) out.put(static_cast<char>((i * 131 + 17) % 251));
-}
+void DamagedArchive(const std::string& path) { fixtures::WriteNoiseFile(path); }
 // A sound zip file that holds other entries, not the theme's images.
 void ArchiveWithoutTheImages(const std::string& path) {
     wxFFileOutputStream file(wxString::FromUTF8(path));

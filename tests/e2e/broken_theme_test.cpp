@@ -3,7 +3,6 @@
 // over its window, and the window it shows is plain but its buttons can be
 // seen and used.
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -41,10 +40,7 @@ struct ArchiveCase {
 
 void NoArchive(const std::string&) {}
 void EmptyArchive(const std::string& path) { fixtures::WriteTextFile(path, ""); }
-void DamagedArchive(const std::string& path) {
-    std::ofstream out(path, std::ios::binary);
-    for (int i = 0; i < 4096; ++i) out.put(static_cast<char>((i * 131 + 17) % 251));
-}
+void DamagedArchive(const std::string& path) { fixtures::WriteNoiseFile(path); }
 
 class BrokenThemeTest : public ProgramTest, public ::testing::WithParamInterface<ArchiveCase> {
 protected:

@@ -63,6 +63,11 @@ void WriteTextFile(const std::string& path, const std::string& text) {
     out << text;
 }
 
+void WriteNoiseFile(const std::string& path) {
+    std::ofstream out(path, std::ios::binary);
+    for (int i = 0; i < 4096; ++i) out.put(static_cast<char>((i * 131 + 17) % 251));
+}
+
 std::string ReadFileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream bytes;

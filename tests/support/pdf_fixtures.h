@@ -15,6 +15,8 @@ void WriteProtectedPdf(const std::string& path, const std::string& user, const s
 // A plain PDF cut to `keepPercent` percent of its bytes.
 void WriteTruncatedPdf(const std::string& path, int pages = 3, int keepPercent = 50);
 void WriteTextFile(const std::string& path, const std::string& text);
+// 4 KB of bytes that are no known file format: a damaged file.
+void WriteNoiseFile(const std::string& path);
 // The file's bytes; empty when it cannot be read.
 std::string ReadFileBytes(const std::string& path);
 
