@@ -17,6 +17,10 @@ class wxXmlDocument;
 
 // Deeper than any of our documents will ever be.
 const int kXmlMaxDepth = 64;
+// Larger than any of them will ever be: the settings file's two folder
+// paths, escaped, and the option, face and update documents, each a few
+// hundred bytes, fit many times over.
+const std::size_t kXmlMaxBytes = 64 * 1024;
 
 // At most maxBytes of the file into `bytes`; false when it holds more.  A
 // read error ends the bytes as the end of the file would.

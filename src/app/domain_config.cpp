@@ -83,7 +83,7 @@ DomainConfig& DomainConfig::SetLastOutputDir(const wxString& dir) {
 }
 
 bool DomainConfig::Load(wxXmlDocument* document) const {
-    return LoadBoundedXmlFile(file_, kMaxFileBytes, document);
+    return LoadBoundedXmlFile(file_, kXmlMaxBytes, document);
 }
 
 bool DomainConfig::CheckIntegrity() {

@@ -5,8 +5,6 @@
 #ifndef APP_DOMAIN_CONFIG_H
 #define APP_DOMAIN_CONFIG_H
 
-#include <cstddef>
-
 #include <wx/string.h>
 
 class wxXmlDocument;
@@ -29,10 +27,6 @@ public:
     bool CreateConfigFile(bool force);
     bool WriteToFile();
     static void SetNodeTextContent(wxXmlNode* node, const wxString& text);
-
-    // Two folder paths, escaped, fit many times over; a larger file is
-    // treated as damaged.
-    static const std::size_t kMaxFileBytes = 64 * 1024;
 
 private:
     // The settings file as a document, unless it is past the size or

@@ -96,7 +96,7 @@ int DomainFace::LoadFace(const wxString& path) {
     if (!file) return -1;
     std::string bytes;
     // Every open level keeps its whole path: depth costs memory squared.
-    const bool read = ReadBoundedXmlFile(file, path, kMaxFileBytes, &bytes);
+    const bool read = ReadBoundedXmlFile(file, path, kXmlMaxBytes, &bytes);
     std::fclose(file);
     if (!read) return -1;
     ParseFace(bytes, path);

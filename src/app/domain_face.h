@@ -4,8 +4,6 @@
 #ifndef APP_DOMAIN_FACE_H
 #define APP_DOMAIN_FACE_H
 
-#include <cstddef>
-
 #include <wx/string.h>
 
 struct ElementLevel {
@@ -19,9 +17,6 @@ public:
     // cannot be opened or is past the size or nesting limits (then the map
     // stays as it was).  Fills gFaceConfigMap, which must exist.
     static int LoadFace(const wxString& path);
-
-    // The face file holds a handful of entries.
-    static const std::size_t kMaxFileBytes = 64 * 1024;
 };
 
 #endif

@@ -78,7 +78,7 @@ DomainOption& DomainOption::SetFilePath(const wxString& path) {
 
 bool DomainOption::CheckIntegrity() {
     if (!wxFileName::FileExists(filePath_)) return false;
-    if (!LoadBoundedXmlFile(filePath_, kMaxFileBytes, &document_)) return false;
+    if (!LoadBoundedXmlFile(filePath_, kXmlMaxBytes, &document_)) return false;
     return document_.GetRoot() != nullptr;
 }
 
@@ -110,7 +110,7 @@ void DomainOption::DoGetVersionNoForUpdate(void* address) {
     HttpAddress http;
     std::string document;
     wxString version;
-    if (HttpAddressOf(*url, &http) && HttpGet(http, updateTimeout_, kUpdateAnswerMaxBytes, &document)) {
+    if (HttpAddressOf(*url, &http) && HttpGet(http, updateTimeout_, kXmlMaxBytes, &document)) {
         wxMemoryInputStream stream(document.data(), document.size());
         version = CreateXmlFromInputStream(stream);
     }
@@ -126,7 +126,7 @@ wxString DomainOption::CreateXmlFromInputStream(wxInputStream& stream) {
     if (!stream.IsOk()) return wxEmptyString;
     std::string bytes;
     wxXmlDocument document;
-    if (!ReadBoundedStream(stream, kUpdateAnswerMaxBytes, &bytes) || !LoadBoundedXml(bytes, &document))
+    if (!ReadBoundedStream(stream, kXmlMaxBytes, &bytes) || !LoadBoundedXml(bytes, &document))
         return wxEmptyString;
     return GetVersionNo(document, GetWholeProductAlias());
 }

@@ -6,7 +6,6 @@
 #define APP_DOMAIN_OPTION_H
 
 #include <chrono>
-#include <cstddef>
 
 #include <wx/stream.h>
 #include <wx/string.h>
@@ -39,9 +38,6 @@ public:
     // Seconds the whole update fetch may take, from the connection to the
     // last byte of the answer.
     static const int kUpdateTimeoutSeconds = 10;
-    // An update answer, and the option file, are a few hundred bytes.
-    static const std::size_t kUpdateAnswerMaxBytes = 64 * 1024;
-    static const std::size_t kMaxFileBytes = 64 * 1024;
 
     // For tests, which cannot wait the full time.
     void SetUpdateTimeout(std::chrono::milliseconds timeout) { updateTimeout_ = timeout; }

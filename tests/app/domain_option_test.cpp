@@ -127,7 +127,7 @@ TEST(UpdateDocumentTest, ADocumentPastTheLimitsGivesNoVersion) {
     } cases[] = {
         {"as deep as allowed", "<u>" + product + Nest(kXmlMaxDepth - 1) + "</u>", "2.2.0"},
         {"one level too deep", "<u>" + product + Nest(kXmlMaxDepth) + "</u>", ""},
-        {"larger than allowed", "<u>" + product + std::string(DomainOption::kUpdateAnswerMaxBytes, ' ') + "</u>", ""},
+        {"larger than allowed", "<u>" + product + std::string(kXmlMaxBytes, ' ') + "</u>", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(VersionIn(c.xml), c.version) << c.name;
 }

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "This version of Maroquil PDF Vantelix(2.1.4) is the latest version.", false, ""},
         UpdateCase{"Unreachable", std::nullopt, wxID_OK, kFailed, false, ""},
         UpdateCase{"TooDeep", Document("2.2.0", Nest(kXmlMaxDepth)), wxID_OK, kFailed, false, ""},
-        UpdateCase{"TooLarge", Document("2.2.0", std::string(DomainOption::kUpdateAnswerMaxBytes, ' ')), wxID_OK,
+        UpdateCase{"TooLarge", Document("2.2.0", std::string(kXmlMaxBytes, ' ')), wxID_OK,
                    kFailed, false, ""}),
     [](const ::testing::TestParamInfo<UpdateCase>& info) { return std::string(info.param.name); });
 
