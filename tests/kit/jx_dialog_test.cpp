@@ -40,6 +40,7 @@ protected:
 };
 
 TEST_F(JxDialogTest, OkEndsTheModalLoopAndTheChoicesStayReadable) {
+    guitest::RealModalDialogs shownForReal;
     JxDialog* dialog = Make("Text Mode", Modes());
     dialog->CallAfter([dialog] {
         // The user picks the second mode, ticks the box and presses OK.

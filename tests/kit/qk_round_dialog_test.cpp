@@ -83,6 +83,7 @@ protected:
 class RoundDialogs : public RoundDialogTest, public ::testing::WithParamInterface<Kind> {};
 
 TEST_P(RoundDialogs, CloseButtonEndsTheModalLoopWith101) {
+    guitest::RealModalDialogs shownForReal;
     dialog_ = GetParam().make(Background());
     wxDialog* dialog = dialog_;
     dialog->CallAfter([dialog] { ClickLikeAUser(CloseButtonOf(dialog)); });

@@ -32,6 +32,7 @@ protected:
     // Shows the dialog modally and clicks the button with `id` from inside
     // its modal loop; gives the modal result (-1 if nothing ended it).
     static int ShowAndClick(VqMessageDialog* dialog, int id) {
+        guitest::RealModalDialogs shownForReal;
         dialog->CallAfter([dialog, id] {
             wxWindow* button = dialog->FindWindow(id);
             wxCommandEvent click(wxEVT_BUTTON, id);

@@ -279,6 +279,7 @@ TEST_F(CommandTest, AClickInColumnZeroOfARowWithCodeOneAsksForItsOpenPassword) {
 // blanks, becomes the dialog's value; a blank name is refused and the dialog
 // stays open.
 TEST_F(CommandTest, TheNameDialogsOkTakesTheTypedTextWithoutTrailingBlanks) {
+    guitest::RealModalDialogs shownForReal;
     wxTextEntryDialog dialog(frame_, "File name:", "name", "old");
     dialog.Bind(wxEVT_BUTTON, &SelectWindowVERANTH::OnOK, static_cast<SelectWindowVERANTH*>(list_), wxID_OK);
     std::vector<std::string> blankNameMessages;

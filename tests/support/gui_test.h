@@ -1,7 +1,10 @@
 // Support for tests of window code: the test executable's main starts a wx
 // application without a window (see gui_test_main.cpp) and turns every
 // toolkit assertion into a test failure unless a test has said it expects
-// assertions with an AssertCapture.
+// assertions with an AssertCapture.  Likewise every modal dialog that no
+// DialogRecorder answers fails the running test at once, naming the dialog,
+// and is answered with Cancel instead of waiting for a user who never comes,
+// unless the test shows its own dialogs for real (RealModalDialogs).
 #ifndef TESTS_SUPPORT_GUI_TEST_H
 #define TESTS_SUPPORT_GUI_TEST_H
 
@@ -29,6 +32,16 @@ public:
 private:
     AssertCapture* previous_;
     std::vector<std::string> records_;
+};
+
+// While alive, modal dialogs that no DialogRecorder answers are shown for
+// real: for tests that show a dialog and end its modal loop themselves.
+class RealModalDialogs {
+public:
+    RealModalDialogs();
+    ~RealModalDialogs();
+    RealModalDialogs(const RealModalDialogs&) = delete;
+    RealModalDialogs& operator=(const RealModalDialogs&) = delete;
 };
 
 // Delivers the events queued with QueueEvent / wxQueueEvent.

@@ -7,15 +7,19 @@
 
 #include <gtest/gtest.h>
 #include <wx/app.h>
+#include <wx/dialog.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
 #include <wx/log.h>
+#include <wx/modalhook.h>
+#include <wx/msgdlg.h>
 #include <wx/utils.h>
 
 namespace guitest {
 namespace {
 
 AssertCapture* gCapture = nullptr;
+int gRealModalDialogs = 0;
 
 void RecordOrFail(const wxString& file, int line, const wxString& func,
                   const wxString& cond, const wxString& msg) {
@@ -28,6 +32,22 @@ void RecordOrFail(const wxString& file, int line, const wxString& func,
                   << func.utf8_str() << ": " << record;
 }
 
+// Registered before any test's DialogRecorder, so it sees only the dialogs
+// that no recorder answered.  Under the virtual display nobody would ever
+// answer them: the test would hang until the time limit and never say why.
+class UnexpectedDialogFails : public wxModalDialogHook {
+protected:
+    int Enter(wxDialog* dialog) override {
+        if (gRealModalDialogs > 0) return wxID_NONE;
+        std::string message;
+        if (auto* box = dynamic_cast<wxMessageDialogBase*>(dialog)) message = box->GetMessage().utf8_string();
+        ADD_FAILURE() << "unexpected modal dialog " << wxString(dialog->GetClassInfo()->GetClassName()).utf8_string()
+                      << " \"" << dialog->GetTitle().utf8_string() << "\": " << message;
+        return wxID_CANCEL;
+    }
+    void Exit(wxDialog*) override {}
+};
+
 bool OnlyListingTests(int argc, char** argv) {
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "--gtest_list_tests") == 0) return true;
@@ -35,6 +55,9 @@ bool OnlyListingTests(int argc, char** argv) {
 }
 
 }  // namespace
+
+RealModalDialogs::RealModalDialogs() { ++gRealModalDialogs; }
+RealModalDialogs::~RealModalDialogs() { --gRealModalDialogs; }
 
 AssertCapture::AssertCapture() : previous_(gCapture) { gCapture = this; }
 AssertCapture::~AssertCapture() { gCapture = previous_; }
@@ -75,12 +98,15 @@ int main(int argc, char** argv) {
     wxSetAssertHandler(guitest::RecordOrFail);
     // The GUI log target would show its messages in a modal box.
     delete wxLog::SetActiveTarget(new wxLogStderr);
+    guitest::UnexpectedDialogFails unexpectedDialogs;
+    unexpectedDialogs.Register();
     int result = 1;
     if (wxTheApp->CallOnInit()) {
         wxGUIEventLoop loop;
         wxEventLoopActivator activate(&loop);
         result = RUN_ALL_TESTS();
     }
+    unexpectedDialogs.Unregister();
     wxTheApp->OnExit();
     wxEntryCleanup();
     return result;
