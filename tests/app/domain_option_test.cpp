@@ -71,8 +71,8 @@ std::string Nest(int levels) {
 }
 
 // An option file of seven entries with more below its root: one level too
-// deep, or the size of a real deep file, which the toolkit could neither
-// hold nor free.
+// deep, the size of a real deep file, which the toolkit could neither hold
+// nor free, or one value past the size limit.
 TEST(DomainOptionTest, AFilePastTheLimitsIsTreatedAsMissing) {
     const std::string entries = "<a><h>e1</h><x/><s>e3</s><y/><u>http://127.0.0.1:9/u</u><p>e6</p><z/></a>";
     const struct {
@@ -81,6 +81,8 @@ TEST(DomainOptionTest, AFilePastTheLimitsIsTreatedAsMissing) {
     } cases[] = {
         {"one level too deep", "<o>" + entries + Nest(kXmlMaxDepth) + "</o>"},
         {"300,000 levels", "<o>" + entries + Nest(300000) + "</o>"},
+        // Shallow, but read whole it would take seconds at every start.
+        {"a 1 MB value", "<o>" + entries + "<big>" + std::string(1 << 20, 'v') + "</big></o>"},
     };
     fixtures::TempDir dir;
     for (const auto& c : cases) {

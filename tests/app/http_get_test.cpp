@@ -1,7 +1,16 @@
 #include "app/http_get.h"
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <chrono>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +26,94 @@ const char kPath[] = "/doc.xml";
 HttpAddress At(const fixtures::LocalHttpServer& server, const std::string& path = kPath) {
     return HttpAddress{"127.0.0.1", std::to_string(server.port()), path};
 }
+
+// A listening socket on 127.0.0.1 (not yet listening until Listen); its port.
+int LoopbackSocket(int* port) {
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    socklen_t length = sizeof address;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+    *port = ntohs(address.sin_port);
+    return fd;
+}
+
+// Answers one request with a success head and then sends without end, as a
+// hostile server can, until the other side goes or `limit` bytes are out.
+class FloodingServer {
+public:
+    explicit FloodingServer(long long limit) : limit_(limit) {
+        fd_ = LoopbackSocket(&port_);
+        listen(fd_, 1);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~FloodingServer() {
+        shutdown(fd_, SHUT_RDWR);
+        close(fd_);
+        if (thread_.joinable()) thread_.join();
+    }
+    int port() const { return port_; }
+    // Bytes the client took before it hung up; waits until the flood ends.
+    long long Sent() {
+        if (thread_.joinable()) thread_.join();
+        return sent_;
+    }
+
+private:
+    void Serve() {
+        const int client = accept(fd_, nullptr, nullptr);
+        if (client < 0) return;
+        char request[4096];
+        (void)recv(client, request, sizeof request, 0);
+        const std::string head = "HTTP/1.0 200 OK\r\nContent-Type: text/xml\r\n\r\n";
+        const std::vector<char> chunk(1 << 16, 'x');
+        ssize_t written = send(client, head.data(), head.size(), MSG_NOSIGNAL);
+        while (written > 0 && sent_ < limit_) {
+            written = send(client, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+            if (written > 0) sent_ += written;
+        }
+        close(client);
+    }
+    long long limit_;
+    long long sent_ = 0;
+    int fd_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+// A listener whose accept queue is full and that never accepts: the system
+// then drops further connection requests unanswered, as a firewall that
+// drops packets does, and a connection attempt waits for its handshake.
+class FullBacklogListener {
+public:
+    FullBacklogListener() {
+        fd_ = LoopbackSocket(&port_);
+        listen(fd_, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<uint16_t>(port_));
+        // A queue of backlog 0 takes one connection; a few more make sure.
+        for (int i = 0; i < 4; ++i) {
+            const int client = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            (void)connect(client, reinterpret_cast<sockaddr*>(&address), sizeof address);
+            clients_.push_back(client);
+        }
+        std::this_thread::sleep_for(milliseconds(200));
+    }
+    ~FullBacklogListener() {
+        for (int client : clients_) close(client);
+        close(fd_);
+    }
+    int port() const { return port_; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+    std::vector<int> clients_;
+};
 
 TEST(HttpGetTest, GivesTheBodyOfTheAnswer) {
     fixtures::LocalHttpServer server(kPath, "<doc/>");
@@ -40,6 +137,19 @@ TEST(HttpGetTest, AnAnswerPastTheCapIsNoAnswer) {
     EXPECT_FALSE(HttpGet(At(server), milliseconds(5000), head.size() + 499, &body));
 }
 
+// Refused answers must not be read to their end first: a hostile server
+// could send without end, and the program would hold all of it.
+TEST(HttpGetTest, AnEndlessAnswerIsLeftSoonAfterTheCap) {
+    const long long flood = 500LL << 20;
+    FloodingServer server(flood);
+    std::string body;
+    EXPECT_FALSE(HttpGet(HttpAddress{"127.0.0.1", std::to_string(server.port()), kPath}, milliseconds(20000),
+                         64 * 1024, &body));
+    // What the loopback's buffers took in besides the cap.
+    EXPECT_LT(server.Sent(), 32LL << 20) << "the answer was read far past the cap";
+    EXPECT_LT(body.size(), 64u * 1024);
+}
+
 // Each byte comes well within any per-read wait; only a deadline for the
 // whole exchange ends it.
 TEST(HttpGetTest, ATricklingServerIsGivenUpAtTheDeadline) {
@@ -57,6 +167,17 @@ TEST(HttpGetTest, ASilentServerIsGivenUpAtTheDeadline) {
     EXPECT_FALSE(HttpGet(At(server), milliseconds(1000), 1000, &body));
     EXPECT_LT(Clock::now() - start, milliseconds(2000));
     EXPECT_EQ(server.requests(), 1);
+}
+
+// A server behind a firewall that drops packets never completes the
+// handshake; the system would retry for about two minutes.
+TEST(HttpGetTest, AHandshakeThatNeverCompletesIsGivenUpAtTheDeadline) {
+    FullBacklogListener listener;
+    std::string body;
+    const auto start = Clock::now();
+    EXPECT_FALSE(HttpGet(HttpAddress{"127.0.0.1", std::to_string(listener.port()), kPath}, milliseconds(1000),
+                         1000, &body));
+    EXPECT_LT(Clock::now() - start, milliseconds(2500));
 }
 
 TEST(HttpGetTest, NobodyListeningIsNoAnswer) {

@@ -245,6 +245,29 @@ TEST_F(StartTest, StartWithNothingToDoSaysSoAndStartsNoRun) {
     EXPECT_EQ(LogLines().size(), logLines);
 }
 
+// Only the chosen rows count: done rows chosen with "Encrypt Selected" have
+// nothing to do, even while a row that was not chosen is still due.
+TEST_F(StartTest, EncryptSelectedOverDoneRowsSaysSoWhileAnotherRowIsStillDue) {
+    SetPasswords("u1", "o1");
+    AddPdfs({"a.pdf", "b.pdf"});
+    Start();
+    ASSERT_TRUE(WaitForWorker());
+    fixtures::WritePlainPdf(Path("c.pdf"), 1);
+    list_->AddFiles(wxString::FromUTF8(Path("c.pdf") + "|"));
+    ASSERT_EQ(Flags(), (std::vector<int>{1, 1, 0}));
+    const size_t logLines = LogLines().size();
+
+    guitest::DialogRecorder dialogs;
+    SelectRows({0, 1});
+    Command(listcmd::kEncryptSelected);
+
+    EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{kNothingToDo}));
+    EXPECT_EQ(kThreadFinished.load(), 1) << "no worker was made";
+    EXPECT_EQ(LogLines().size(), logLines);
+    EXPECT_EQ(Flags(), (std::vector<int>{1, 1, 0}));
+    EXPECT_FALSE(std::filesystem::exists(output_->File("c_encryption.pdf")));
+}
+
 // Two files of one name in two folders: the first is written, the second
 // refused.  A later run skips the done first row, chosen or not, but still
 // keeps its output: the second row is refused again.
