@@ -39,7 +39,7 @@ protected:
             EXPECT_EQ(reader::PdfinfoWithUserPassword(Out(name), kPassword), 0);
             EXPECT_NE(reader::PdfinfoWithUserPassword(Out(name), ""), 0);
         }
-        ExpectOnlyTheMainWindow();
+        ASSERT_NO_FATAL_FAILURE(ExpectOnlyTheMainWindow());
     }
 };
 
@@ -58,10 +58,10 @@ TEST_P(Latin1FolderDropTest, ThePdfIsAddedWithoutARefusalAndEncrypted) {
     fixtures::WritePlainPdf(folder + "/good.pdf", 2);
     StartProgram();
 
-    DropOnList({GetParam().folder ? folder : folder + "/good.pdf"});
-    ExpectOnlyTheMainWindow();
+    ASSERT_NO_FATAL_FAILURE(DropOnList({GetParam().folder ? folder : folder + "/good.pdf"}));
+    ASSERT_NO_FATAL_FAILURE(ExpectOnlyTheMainWindow());
 
-    EncryptAndExpect({"good_encryption.pdf"});
+    ASSERT_NO_FATAL_FAILURE(EncryptAndExpect({"good_encryption.pdf"}));
     CloseAndExpectExit();
 }
 
@@ -98,10 +98,10 @@ TEST_F(FileNamesProgramTest, TheAddFilesDialogListsPdfsWhateverTheCaseOfTheirExt
     ASSERT_TRUE(Xdotool({"key", "Return"}));
     ASSERT_TRUE(xsession::WaitForWindowGone(program_.pid(), dialog, 15000)) << "the dialog stays";
     Sleep(500);
-    ExpectOnlyTheMainWindow();
+    ASSERT_NO_FATAL_FAILURE(ExpectOnlyTheMainWindow());
 
-    EncryptAndExpect({"UPPER_encryption.pdf", "SCAN0001_encryption.pdf", "FILE_encryption.pdf",
-                      "lower_encryption.pdf"});
+    ASSERT_NO_FATAL_FAILURE(EncryptAndExpect({"UPPER_encryption.pdf", "SCAN0001_encryption.pdf", "FILE_encryption.pdf",
+                      "lower_encryption.pdf"}));
     CloseAndExpectExit();
 }
 

@@ -68,7 +68,8 @@ protected:
     // The files (or folders) dragged from outside and dropped on the list,
     // with the pointer over it; fails naming what held the drop back.
     void DropOnList(const std::vector<std::string>& paths);
-    // Fails when the program shows any window beside its main window.
+    // Fails at once (a fatal failure) when the program shows any window
+    // beside its main window.
     void ExpectOnlyTheMainWindow();
     void SetUserPassword(const std::string& password);
     void ClickStartOrStop() { ClickPanel(kStartStopX, kStartStopY); }
