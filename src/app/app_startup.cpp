@@ -14,6 +14,7 @@
 #include "app/image_util.h"
 #include "app/product.h"
 #include "app/run_state.h"
+#include "app/system_path.h"
 
 namespace {
 
@@ -25,9 +26,9 @@ const char kUnreadableThemeText[] = "The program's theme images cannot be read. 
 
 wxString GetUserDataBaseDir() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && xdg[0] == '/') return wxString::FromUTF8(xdg);
+    if (xdg && xdg[0] == '/') return PathFromSystem(xdg);
     const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') return wxString::FromUTF8(home) + "/.local/share";
+    if (home && home[0] == '/') return PathFromSystem(home) + "/.local/share";
     return wxEmptyString;
 }
 

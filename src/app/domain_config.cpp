@@ -16,6 +16,7 @@
 #include "app/domain_option.h"
 #include "app/file_util.h"
 #include "app/product.h"
+#include "app/system_path.h"
 
 namespace {
 
@@ -37,13 +38,13 @@ bool ReportUncreatable(const wxString& path, int error) {
 // over the target only once they are safely on disk, so that a crash never
 // leaves a truncated settings file behind.
 bool ReplaceFileContents(const wxString& path, const void* data, size_t length) {
-    std::string temp = (path + ".XXXXXX").utf8_string();
+    std::string temp = SystemPath(path + ".XXXXXX");
     int fd = mkostemp(temp.data(), O_CLOEXEC);
     if (fd < 0) return ReportUncreatable(path, errno);
     bool ok = ::write(fd, data, length) == static_cast<ssize_t>(length);
     ok = ::fsync(fd) == 0 && ok;
     ok = ::close(fd) == 0 && ok;
-    if (ok) ok = std::rename(temp.c_str(), path.utf8_str()) == 0;
+    if (ok) ok = std::rename(temp.c_str(), SystemPath(path).c_str()) == 0;
     if (ok) return true;
     const int error = errno;
     ::unlink(temp.c_str());

@@ -10,6 +10,7 @@
 
 #include "app/bounded_xml.h"
 #include "app/run_state.h"
+#include "app/system_path.h"
 #include "app/zv_fopen.h"
 
 namespace {
@@ -92,7 +93,7 @@ void ParseFace(const std::string& bytes, const wxString& path) {
 }  // namespace
 
 int DomainFace::LoadFace(const wxString& path) {
-    std::FILE* file = ZVfopen(path.utf8_str(), "r");
+    std::FILE* file = ZVfopen(SystemPath(path).c_str(), "r");
     if (!file) return -1;
     std::string bytes;
     // Every open level keeps its whole path: depth costs memory squared.

@@ -16,6 +16,7 @@
 #include <wx/filename.h>
 
 #include "app/product.h"
+#include "app/system_path.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ wxString ExtensionOf(const wxString& name) {
 
 bool IsRegularFile(const wxString& path) {
     struct stat info;
-    return ::stat(path.utf8_str(), &info) == 0 && S_ISREG(info.st_mode);
+    return ::stat(SystemPath(path).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 std::atomic<FileUtil::Clock> gClock{nullptr};
@@ -92,7 +93,7 @@ void MakePrivate(int fd) {
 void MakeFolderPrivateOnce(const wxString& folder) {
     static std::mutex mutex;
     static std::set<std::string> done;
-    const std::string path(folder.utf8_str());
+    const std::string path = SystemPath(folder);
     std::lock_guard<std::mutex> lock(mutex);
     if (done.count(path) != 0) return;
     int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -138,13 +139,13 @@ bool FileUtil::IsFileOrDirExist(const wxString& path) {
 
 bool FileUtil::IsSpecialFile(const wxString& path) {
     struct stat info;
-    return ::stat(path.utf8_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
+    return ::stat(SystemPath(path).c_str(), &info) == 0 && !S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode);
 }
 
 std::int64_t FileUtil::GetFileSize(const wxString& path) {
     // Only a regular file has a length; opening a FIFO would wait for a writer.
     if (!IsRegularFile(path)) return -1;
-    int fd = ::open(path.utf8_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    int fd = ::open(SystemPath(path).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return -1;
     struct stat info;
     const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
@@ -152,7 +153,7 @@ std::int64_t FileUtil::GetFileSize(const wxString& path) {
     return regular ? static_cast<std::int64_t>(info.st_size) : -1;
 }
 
-void FileUtil::Mkdir(const wxString& path, int mode) { ::mkdir(path.utf8_str(), mode); }
+void FileUtil::Mkdir(const wxString& path, int mode) { ::mkdir(SystemPath(path).c_str(), mode); }
 
 wxString FileUtil::GetLogFilePath() { return LogFilePathAt(LocalNow()); }
 
@@ -164,7 +165,7 @@ void FileUtil::WriteToLogFile(wxString message) {
     if (path.empty()) return;
     const std::string line = LogLine(message, now).utf8_string();
     // One write on an append descriptor: lines of two threads never mix.
-    int fd = ::open(path.utf8_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC,
+    int fd = ::open(SystemPath(path).c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC,
                     kLogFileMode);
     if (fd < 0) return;
     MakePrivate(fd);

@@ -9,6 +9,7 @@
 #include "app/app_util.h"
 #include "app/run_state.h"
 #include "app/string_util.h"
+#include "app/system_path.h"
 
 const char kBundleIdentifier[] = "com.maroquil.VERANTH_KELD";
 
@@ -42,9 +43,9 @@ wxString GetPersonalDir() { return wxGetHomeDir() + "/Documents"; }
 
 wxString _GetProductDir(const wxString& name) {
     wxString dir = ToSlashSeparators(GetPersonalDir()) + "/" + GetCorporation() + name;
-    mkdir(dir.utf8_str(), 0777);
+    mkdir(SystemPath(dir).c_str(), 0777);
     dir += "/" + GetProductAlias();
-    mkdir(dir.utf8_str(), 0777);
+    mkdir(SystemPath(dir).c_str(), 0777);
     return dir;
 }
 

@@ -13,6 +13,7 @@
 #include "app/product_hooks.h"
 #include "app/run_state.h"
 #include "app/string_util.h"
+#include "app/system_path.h"
 #include "job/output_guard.h"
 #include "job/run_fail_codes.h"
 #include "job/run_reports.h"
@@ -77,11 +78,11 @@ wxString OutputPath(const wxString& dir, const wxString& fileName) {
 int EncryptOne(ConvertRunInput* input, PdfMSService* service, const EngineParams& params,
                const wxString& src, const wxString& out) {
     if (!service) return kFailNoEngine;
-    const std::string srcUtf8(src.utf8_str().data());
-    const std::string outUtf8(out.utf8_str().data());
+    const std::string srcBytes = SystemPath(src);
+    const std::string outBytes = SystemPath(out);
     PdfSourceDesc source{};
-    source.path = srcUtf8.c_str();
-    return service->EncryptPdfFile(service, &source, outUtf8.c_str(), params.Get(), input, PdfEncrytionCallBack);
+    source.path = srcBytes.c_str();
+    return service->EncryptPdfFile(service, &source, outBytes.c_str(), params.Get(), input, PdfEncrytionCallBack);
 }
 
 std::vector<wxString> SourcePaths(const ConvertRunInput& input) {

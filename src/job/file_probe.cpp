@@ -1,10 +1,12 @@
 #include "job/file_probe.h"
 
 #include <cstdint>
+#include <string>
 
 #include "app/file_util.h"
 #include "app/product.h"
 #include "app/product_hooks.h"
+#include "app/system_path.h"
 
 namespace {
 
@@ -33,14 +35,14 @@ wxArrayString ProbePdfFile(const wxString& path, PdfMSService* service) {
     wxString status = "5";
     wxString pages = kNotUsable;
     if (service) {
-        const wxScopedCharBuffer utf8 = path.utf8_str();
-        int check = service->CheckPdfFile(utf8.data());
+        const std::string bytes = SystemPath(path);
+        int check = service->CheckPdfFile(bytes.c_str());
         status = StatusText(check);
-        if (service->IsPdfEncrypted(utf8.data()) != 0) {
+        if (service->IsPdfEncrypted(bytes.c_str()) != 0) {
             status = "4";
             check = 4;
         }
-        if (check == 0 || check == 2) pages = PageCountText(service, utf8.data());
+        if (check == 0 || check == 2) pages = PageCountText(service, bytes.c_str());
     }
 
     wxArrayString row;

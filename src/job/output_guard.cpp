@@ -4,6 +4,7 @@
 
 #include <wx/filename.h>
 
+#include "app/system_path.h"
 #include "job/run_fail_codes.h"
 
 namespace {
@@ -16,7 +17,7 @@ wxString NormalisedPath(const wxString& path) {
 
 bool FileKeyOf(const wxString& path, std::pair<dev_t, ino_t>* key) {
     struct stat info;
-    if (::stat(path.utf8_str(), &info) != 0) return false;
+    if (::stat(SystemPath(path).c_str(), &info) != 0) return false;
     *key = std::make_pair(info.st_dev, info.st_ino);
     return true;
 }

@@ -10,14 +10,16 @@
 
 namespace {
 
-bool CanTravel(const wxString& path) { return !path.Contains(wxString(kPathListSeparator)); }
-
 void AppendPath(const wxString& path, wxString& seq) { seq += ToSlashSeparators(path) + kPathListSeparator; }
 
-int AppendTravellingPaths(const wxArrayString& paths, wxString& seq) {
+// Appends the paths that can travel; the others go to `untravelled`.
+int AppendTravellingPaths(const wxArrayString& paths, wxString& seq, wxArrayString& untravelled) {
     int appended = 0;
     for (const wxString& path : paths) {
-        if (!CanTravel(path)) continue;
+        if (!CanTravelInPathList(path)) {
+            untravelled.Add(path);
+            continue;
+        }
         AppendPath(path, seq);
         ++appended;
     }
@@ -25,6 +27,20 @@ int AppendTravellingPaths(const wxArrayString& paths, wxString& seq) {
 }
 
 void ShowRefusal(const wxString& path) { ShowInfo(" Fail to open file  \n " + path); }
+
+// The file dialog of GTK matches its patterns case-sensitively, while a
+// drop takes REPORT.PDF as well as report.pdf: every letter of the patterns
+// becomes a bracket of its two cases.  The descriptions stay as they are.
+wxString CaseFreeWildcard(const wxString& wildcard) {
+    wxString result;
+    bool inPatterns = false;
+    for (wxUniChar c : wildcard) {
+        if (c == '|') inPatterns = !inPatterns;
+        const wxString lower = wxString(c).Lower(), upper = wxString(c).Upper();
+        result += inPatterns && lower != upper ? "[" + lower + upper + "]" : wxString(c);
+    }
+    return result;
+}
 
 }  // namespace
 
@@ -40,48 +56,62 @@ wxArrayString SplitPathList(const wxString& pathList) {
     return paths;
 }
 
-bool IsAcceptablePath(const wxString& path) {
+bool IsProductFileType(const wxString& path) {
     // The whole path counts as the extension when it holds no ".".
-    return DomainProduct::IsMatchProcessFileType(path.AfterLast('.').Lower()) && CanTravel(path);
+    return DomainProduct::IsMatchProcessFileType(path.AfterLast('.').Lower());
+}
+
+bool CanTravelInPathList(const wxString& path) { return !path.Contains(wxString(kPathListSeparator)); }
+
+void TellUntravelledPaths(const wxArrayString& paths) {
+    if (paths.empty()) return;
+    wxString text = "These files cannot be added because their names contain \"|\":";
+    for (const wxString& path : paths) text += "\n" + path;
+    ShowInfo(text);
 }
 
 void AppendFilePathSeq(const wxArrayString& paths, wxString& seq) {
-    // A path that cannot travel is named, as the add-files dialog does, so
-    // that a dropped file never vanishes without a word.
-    for (const wxString& path : paths) {
-        if (CanTravel(path))
-            AppendPath(path, seq);
-        else
-            ShowRefusal(path);
-    }
+    // A file never vanishes without a word.
+    wxArrayString untravelled;
+    AppendTravellingPaths(paths, seq, untravelled);
+    TellUntravelledPaths(untravelled);
 }
 
-int CreateFilePathSeqFromFolder(const wxArrayString& patterns, const wxString& dir, wxString& seq) {
+int CreateFilePathSeqFromFolder(const wxArrayString& patterns, const wxString& dir, wxString& seq,
+                                wxArrayString* untravelled) {
     int count = 0;
-    wxArrayString files;
+    wxArrayString files, leftOut;
     for (const wxString& pattern : patterns) {
         FileUtil::VqGetAllFiles(dir, files, pattern);
-        count += AppendTravellingPaths(files, seq);
+        count += AppendTravellingPaths(files, seq, leftOut);
         files.Empty();
     }
+    if (untravelled)
+        WX_APPEND_ARRAY(*untravelled, leftOut);
+    else
+        TellUntravelledPaths(leftOut);
     return count;
 }
 
 wxString AcceptChosenFiles(const wxArrayString& paths) {
     wxString seq;
+    wxArrayString untravelled;
     for (const wxString& path : paths) {
-        if (IsAcceptablePath(path)) {
-            AppendPath(path, seq);
-        } else {
+        if (!IsProductFileType(path)) {
             ShowRefusal(path);
+        } else if (!CanTravelInPathList(path)) {
+            untravelled.Add(path);
+        } else {
+            AppendPath(path, seq);
         }
     }
+    TellUntravelledPaths(untravelled);
     return seq;
 }
 
 wxString AddFileDialog(wxString startDir) {
     wxFileDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, "Select One or More Files", startDir,
-                        wxEmptyString, DomainProduct::GetProductFilterFileType(),
+                        wxEmptyString, CaseFreeWildcard(DomainProduct::GetProductFilterFileType()),
                         wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE, wxDefaultPosition, wxDefaultSize,
                         "filedlg");
     if (dialog.ShowModal() != wxID_OK) return wxEmptyString;

@@ -4,8 +4,9 @@
 // table of function pointers held by a service object; a service is created
 // and freed on one thread and never shared between threads.
 //
-// All texts are zero-terminated UTF-8 and only need to stay valid for the
-// duration of a call.  No C++ exception ever leaves this interface.
+// All texts are zero-terminated and only need to stay valid for the duration
+// of a call.  Passwords are UTF-8; paths are the file system's bytes, taken
+// as they are (a Linux name need not be UTF-8).  No C++ exception ever leaves this interface.
 //
 // The three path entries (10, 11, 12) share one reading of a file: the first
 // of them parses it and the others answer from what it found, as long as the
@@ -33,7 +34,7 @@ extern "C" {
 // Answer 0 to go on or -2 to abort the file.  The fourth argument is unused.
 typedef int (*PdfProgressCallback)(void* context, int done, int total, int reserved);
 
-// The file to encrypt: word 0 is the UTF-8 source path, the rest is zero.
+// The file to encrypt: word 0 is the source path, the rest is zero.
 typedef struct PdfSourceDesc {
     const char* path;
     intptr_t reserved[6];

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "e2e/x_session.h"
+#include "e2e/xdnd_drag.h"
 #include "support/external_reader.h"
 #include "support/open_files.h"
 
@@ -173,14 +174,40 @@ void ProgramTest::TypePathIntoDialog(const std::string& title, const std::string
     const unsigned long dialog = xsession::WaitForWindow(program_.pid(), title, 15000);
     ASSERT_NE(dialog, 0u) << "no dialog \"" << title << "\"";
     Sleep(300);
+    TypeIntoLocation(dialog, path);
+    ASSERT_TRUE(xsession::WaitForWindowGone(program_.pid(), dialog, 15000)) << "the dialog stays";
+    Sleep(300);
+}
+
+void ProgramTest::TypeIntoLocation(unsigned long dialog, const std::string& text) {
     Focus(dialog);
     ASSERT_TRUE(Xdotool({"key", "ctrl+l"}));
     Sleep(200);
-    ASSERT_TRUE(Xdotool({"type", "--delay", "20", path}));
+    ASSERT_TRUE(Xdotool({"type", "--delay", "20", text}));
     Sleep(200);
     ASSERT_TRUE(Xdotool({"key", "Return"}));
-    ASSERT_TRUE(xsession::WaitForWindowGone(program_.pid(), dialog, 15000)) << "the dialog stays";
+}
+
+void ProgramTest::DropOnList(const std::vector<std::string>& paths) {
+    const xsession::WindowInfo frame = xsession::Geometry(frame_);
+    const int x = frame.x + kFileListX, y = frame.y + panelTop_ + kFileListY;
+    ASSERT_TRUE(Xdotool({"mousemove", "--sync", std::to_string(x), std::to_string(y)}));
+    Sleep(100);
+    const auto boxShown = [this]() -> std::string {
+        for (const xsession::WindowInfo& w : xsession::ShownWindows(program_.pid()))
+            if (w.id != frame_ && w.width > 1) return "the drop opened a window \"" + w.title + "\"";
+        return std::string();
+    };
+    std::string error;
+    ASSERT_TRUE(xdnd::DropFiles(paths, x, y, 15000, boxShown, &error)) << error;
     Sleep(300);
+}
+
+void ProgramTest::ExpectOnlyTheMainWindow() {
+    // The toolkit's own 1 x 1 helper windows are no boxes.
+    for (const xsession::WindowInfo& w : xsession::ShownWindows(program_.pid()))
+        if (w.width > 1) ASSERT_EQ(w.id, frame_) << "an unexpected window \"" << w.title << "\" (" << w.width << "x" << w.height
+                                << ") is shown";
 }
 
 void ProgramTest::SetUserPassword(const std::string& password) {

@@ -26,6 +26,7 @@ extern const std::string kPassword;
 const int kUserPasswordBoxX = 38, kUserPasswordBoxY = 210 + 12 + 9;
 const int kUserPasswordFieldX = 250, kUserPasswordFieldY = 210 + 12 + 11;
 const int kStartStopX = 618 + 20, kStartStopY = 580 - 55 + 12;
+const int kFileListX = 200, kFileListY = 60;
 
 void Sleep(int ms);
 bool PollFor(const std::function<bool()>& done, int timeoutMs);
@@ -62,6 +63,14 @@ protected:
     // The path typed into the location field of the open file or folder
     // dialog with this title, then Return; waits until the dialog is gone.
     void TypePathIntoDialog(const std::string& title, const std::string& path);
+    // The text typed into the location field of this dialog, then Return.
+    void TypeIntoLocation(unsigned long dialog, const std::string& text);
+    // The files (or folders) dragged from outside and dropped on the list,
+    // with the pointer over it; fails naming what held the drop back.
+    void DropOnList(const std::vector<std::string>& paths);
+    // Fails at once (a fatal failure) when the program shows any window
+    // beside its main window.
+    void ExpectOnlyTheMainWindow();
     void SetUserPassword(const std::string& password);
     void ClickStartOrStop() { ClickPanel(kStartStopX, kStartStopY); }
 

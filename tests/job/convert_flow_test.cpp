@@ -15,6 +15,7 @@
 #include "job/run_fail_codes.h"
 #include "job_test_support.h"
 #include "support/external_reader.h"
+#include "support/odd_names.h"
 
 namespace {
 
@@ -76,8 +77,8 @@ protected:
     void AddItem(const std::string& path) {
         ConvertRunItem item;
         item.row = static_cast<int>(input_.items.size());
-        item.sourcePath = wxString::FromUTF8(path);
-        item.fileName = wxString::FromUTF8(fs::path(path).filename().string());
+        item.sourcePath = fixtures::ToolkitPath(path);
+        item.fileName = fixtures::ToolkitPath(fs::path(path).filename().string());
         input_.items.push_back(item);
     }
 
@@ -179,6 +180,23 @@ TEST_F(ConvertFlowTest, FileNameCannotForgeALogLine) {
 
     const std::string shown = work_->File("in/x\\n# 12:00:00 Finished [] [0]\\n.pdf");
     EXPECT_EQ(RunLog(), (std::vector<std::string>{"SEP", OutDirLine(), Converting(shown), "Finished [] [0]"}));
+}
+
+// Linux names are bytes: a folder named in Latin-1 holds documents like any other.
+TEST_F(ConvertFlowTest, AFileInAFolderWhoseNameIsNoUtf8IsEncryptedThere) {
+    const std::string source = Pdf(std::string("in/") + fixtures::kLatin1Name + "/good.pdf", 2);
+    AddItem(source);
+    outDir_ = work_->File(std::string("out-") + fixtures::kLatin1Name);
+    fs::create_directories(outDir_);
+    input_.outputDir = fixtures::ToolkitPath(outDir_);
+
+    EXPECT_TRUE(ConvertFlow(&input_));
+
+    EXPECT_EQ(Story(recorder_.Events()),
+              (std::vector<std::string>{"disable-button", "start 0", "finished 0", "enable-button"}));
+    EXPECT_EQ(PageCount(Output("good_encryption.pdf"), kUserPassword), 2);
+    EXPECT_EQ(reader::QpdfCheck(Output("good_encryption.pdf"), kUserPassword), 0);
+    EXPECT_EQ(reader::PdfinfoWithUserPassword(Output("good_encryption.pdf"), kUserPassword), 0);
 }
 
 TEST_F(ConvertFlowTest, StopBeforeTheFirstRowMarksTheFirstExistingFileStop) {

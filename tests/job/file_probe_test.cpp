@@ -14,6 +14,7 @@
 #include "app/product.h"
 #include "app/product_hooks.h"
 #include "job_test_support.h"
+#include "support/odd_names.h"
 
 namespace {
 
@@ -84,6 +85,22 @@ TEST_F(FileProbeRowTest, PathWithoutSlashIsItsOwnNameWithAnEmptyFolder) {
     EXPECT_EQ(row[kName], "a.pdf");
     EXPECT_EQ(row[kFolder], "");
     EXPECT_EQ(row[kPages], "2");
+    EXPECT_EQ(row[kStatus], "0");
+}
+
+TEST_F(FileProbeRowTest, AFileInAFolderWhoseNameIsNoUtf8IsProbedLikeAnyOther) {
+    const std::string folder = dir_.File(fixtures::kLatin1Name);
+    fs::create_directory(folder);
+    fixtures::WritePlainPdf(folder + "/good.pdf", 3);
+    const wxString path = fixtures::ToolkitPath(folder + "/good.pdf");
+
+    const wxArrayString row = VERANTH_FileFilter(path);
+
+    ASSERT_EQ(row.size(), 6u);
+    EXPECT_EQ(row[kPath], path);
+    EXPECT_EQ(row[kName], "good.pdf");
+    EXPECT_EQ(row[kSize], QKGetFormatSizeFromBytes(fs::file_size(folder + "/good.pdf")));
+    EXPECT_EQ(row[kPages], "3");
     EXPECT_EQ(row[kStatus], "0");
 }
 

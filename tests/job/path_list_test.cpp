@@ -15,8 +15,10 @@
 #include <wx/tokenzr.h>
 
 #include "app/product.h"
+#include "app/product_hooks.h"
 #include "job_test_support.h"
 #include "support/dialog_recorder.h"
+#include "support/odd_names.h"
 
 namespace {
 
@@ -44,6 +46,13 @@ wxArrayString Paths(std::initializer_list<const char*> paths) {
     return array;
 }
 
+// The one message that names the files a path list cannot carry.
+std::string Untravelled(std::initializer_list<std::string> paths) {
+    std::string text = "These files cannot be added because their names contain \"|\":";
+    for (const std::string& path : paths) text += "\n" + path;
+    return text;
+}
+
 std::vector<std::string> Split(const wxString& seq) {
     std::vector<std::string> parts;
     for (const wxString& part : wxSplit(seq, '|', '\0')) parts.push_back(part.utf8_string());
@@ -56,12 +65,12 @@ TEST_F(PathListTest, AppendAddsEachPathWithItsSeparatorInOrder) {
     wxString seq = "/kept.pdf|";
     guitest::DialogRecorder dialogs;
 
-    AppendFilePathSeq(Paths({"/a/b.pdf", "/c d/e\\f.pdf", "/bad|name.pdf", "/g.pdf"}), seq);
+    AppendFilePathSeq(Paths({"/a/b.pdf", "/c d/e\\f.pdf", "/bad|name.pdf", "/g.pdf", "/worse|one.pdf"}), seq);
 
     // A backslash is a file-name character here; a "|" cannot travel in a
-    // list, and the path left out is named as the add-files dialog names it.
+    // list, and the paths left out are named together in one message.
     EXPECT_EQ(seq, "/kept.pdf|/a/b.pdf|/c d/e\\f.pdf|/g.pdf|");
-    ASSERT_EQ(dialogs.Messages(), std::vector<std::string>{" Fail to open file  \n /bad|name.pdf"});
+    ASSERT_EQ(dialogs.Messages(), std::vector<std::string>{Untravelled({"/bad|name.pdf", "/worse|one.pdf"})});
     const guitest::RecordedDialog& refusal = dialogs.Dialogs()[0];
     EXPECT_EQ(refusal.caption, GetDialogTitle().utf8_string());
     EXPECT_EQ(refusal.style & (wxOK | wxCANCEL | wxYES_NO | wxICON_MASK), wxOK | wxICON_INFORMATION);
@@ -75,10 +84,13 @@ TEST_F(PathListTest, FolderScanTakesTheFolderOwnVisibleMatchingFiles) {
     fs::create_directory(dir.File("sub"));
     fixtures::WriteTextFile(dir.File("sub/c.pdf"), "x");
     wxString seq = "/kept.pdf|";
+    guitest::DialogRecorder dialogs;
 
     const int count = CreateFilePathSeqFromFolder(Paths({"*.pdf"}), wxString::FromUTF8(dir.path()), seq);
 
     EXPECT_EQ(count, 2);
+    // The file a path list cannot carry is not left out without a word.
+    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{Untravelled({dir.File("odd|name.pdf")})});
     std::vector<std::string> parts = Split(seq);
     ASSERT_EQ(parts.size(), 4u);
     EXPECT_EQ(parts[0], "/kept.pdf");
@@ -86,6 +98,41 @@ TEST_F(PathListTest, FolderScanTakesTheFolderOwnVisibleMatchingFiles) {
     std::sort(parts.begin() + 1, parts.begin() + 3);
     EXPECT_EQ(parts[1], dir.File("B.PDF"));
     EXPECT_EQ(parts[2], dir.File("a.pdf"));
+}
+
+TEST_F(PathListTest, FolderScanHandsTheFilesItCannotListToItsCaller) {
+    fixtures::TempDir dir;
+    for (const char* name : {"a.pdf", "b|c.pdf", "d|e.pdf"}) fixtures::WriteTextFile(dir.File(name), "x");
+    wxArrayString untravelled;
+    untravelled.Add("/earlier|one.pdf");
+    wxString seq;
+    guitest::DialogRecorder dialogs;
+
+    EXPECT_EQ(CreateFilePathSeqFromFolder(Paths({"*.pdf"}), wxString::FromUTF8(dir.path()), seq, &untravelled), 1);
+
+    EXPECT_TRUE(dialogs.Dialogs().empty()) << "the caller names them with the others of its drop";
+    EXPECT_EQ(seq, wxString::FromUTF8(dir.File("a.pdf") + "|"));
+    ASSERT_EQ(untravelled.size(), 3u);
+    EXPECT_EQ(untravelled[0], "/earlier|one.pdf");
+    std::vector<std::string> added = {untravelled[1].utf8_string(), untravelled[2].utf8_string()};
+    std::sort(added.begin(), added.end());
+    EXPECT_EQ(added, (std::vector<std::string>{dir.File("b|c.pdf"), dir.File("d|e.pdf")}));
+}
+
+// Linux names are bytes: a folder named in Latin-1 is listed like any other,
+// and its paths keep their bytes.
+TEST_F(PathListTest, FolderScanListsAFolderWhoseNameIsNoUtf8) {
+    fixtures::TempDir dir;
+    const std::string folder = dir.File(fixtures::kLatin1Name);
+    fs::create_directory(folder);
+    fixtures::WriteTextFile(folder + "/good.pdf", "x");
+    wxString seq;
+
+    EXPECT_EQ(CreateFilePathSeqFromFolder(Paths({"*.pdf"}), fixtures::ToolkitPath(folder), seq), 1);
+
+    const wxArrayString paths = SplitPathList(seq);
+    ASSERT_EQ(paths.size(), 1u);
+    EXPECT_EQ(fixtures::PathBytes(paths[0]), folder + "/good.pdf");
 }
 
 TEST_F(PathListTest, FolderScanCountsAFileOncePerMatchingPattern) {
@@ -125,7 +172,8 @@ struct ChoiceCase {
     std::string name;
     std::vector<const char*> chosen;
     wxString expectedList;
-    std::vector<const char*> refused;  // named in message boxes, in order
+    std::vector<const char*> refused;      // named in message boxes of their own, in order
+    std::vector<std::string> untravelled;  // named together in one last message box
 };
 
 void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
@@ -140,11 +188,17 @@ TEST_P(AcceptChosenFilesTest, RefusedFilesAreNamedAndLeftOut) {
 
     EXPECT_EQ(AcceptChosenFiles(chosen), c.expectedList);
 
-    ASSERT_EQ(dialogs.Dialogs().size(), c.refused.size());
-    for (size_t i = 0; i < c.refused.size(); ++i) {
-        const guitest::RecordedDialog& shown = dialogs.Dialogs()[i];
+    std::vector<std::string> expected;
+    for (const char* path : c.refused) expected.push_back(" Fail to open file  \n " + std::string(path));
+    if (!c.untravelled.empty()) {
+        std::string text = Untravelled({});
+        for (const std::string& path : c.untravelled) text += "\n" + path;
+        expected.push_back(text);
+    }
+    EXPECT_EQ(dialogs.Messages(), expected);
+    ASSERT_EQ(dialogs.Dialogs().size(), expected.size());
+    for (const guitest::RecordedDialog& shown : dialogs.Dialogs()) {
         EXPECT_EQ(shown.className, "wxMessageDialog");
-        EXPECT_EQ(shown.message, " Fail to open file  \n " + std::string(c.refused[i]));
         EXPECT_EQ(shown.caption, GetDialogTitle().utf8_string());
         EXPECT_EQ(shown.style & (wxOK | wxCANCEL | wxYES_NO | wxICON_MASK), wxOK | wxICON_INFORMATION);
     }
@@ -162,7 +216,12 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"/d\\x.txt", "/d\\y.pdf"},
                                  "/d\\y.pdf|",
                                  {"/d\\x.txt"}},
-                      ChoiceCase{"SeparatorInPath", {"/d/a|b.pdf", "/d/c.pdf"}, "/d/c.pdf|", {"/d/a|b.pdf"}}),
+                      ChoiceCase{"SeparatorInPath", {"/d/a|b.pdf", "/d/c.pdf"}, "/d/c.pdf|", {}, {"/d/a|b.pdf"}},
+                      ChoiceCase{"SeparatorsNamedTogetherAfterTheRefusals",
+                                 {"/d/a|b.pdf", "/d/x.txt", "/d/c|d.PDF", "/d/e.pdf", "/d/f|g.txt"},
+                                 "/d/e.pdf|",
+                                 {"/d/x.txt", "/d/f|g.txt"},
+                                 {"/d/a|b.pdf", "/d/c|d.PDF"}}),
     [](const ::testing::TestParamInfo<ChoiceCase>& info) { return info.param.name; });
 
 TEST_F(PathListTest, DialogAsksForExistingFilesOfTheProductType) {
@@ -178,7 +237,10 @@ TEST_F(PathListTest, DialogAsksForExistingFilesOfTheProductType) {
     const ShownFileDialog& d = fileDialogs[0];
     EXPECT_EQ(d.message, "Select One or More Files");
     EXPECT_EQ(d.directory, "/tmp");
-    EXPECT_EQ(d.wildcard, "PDF files(*.pdf)|*.pdf;");
+    // The description as the product words it; the pattern in both cases of
+    // every letter, since the dialog matches case-sensitively.
+    EXPECT_EQ(d.wildcard, "PDF files(*.pdf)|*.[pP][dD][fF];");
+    EXPECT_EQ(DomainProduct::GetProductFilterFileType(), "PDF files(*.pdf)|*.pdf;");
     // The window name is not checked: GTK's native dialog keeps a name of its own.
     const long wanted = wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE;
     EXPECT_EQ(d.style & wanted, wanted);

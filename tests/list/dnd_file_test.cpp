@@ -1,6 +1,7 @@
 // Dropping files and folders on the list: a folder gives its own visible
 // PDF files, a dropped file of another type or a special file is named in a
-// message, and a drop with nothing to count is refused.
+// message, the files a path list cannot carry are named together in one, and
+// a drop with nothing to count is refused.
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "app/product.h"
 #include "app/product_hooks.h"
 #include "list/list_test_support.h"
+#include "support/odd_names.h"
 #include "window/main/dnd_file.h"
 
 namespace listtest {
@@ -19,7 +21,7 @@ class DropTest : public ListTest {
 protected:
     bool Drop(const std::vector<std::string>& paths) {
         wxArrayString names;
-        for (const auto& p : paths) names.Add(wxString::FromUTF8(p));
+        for (const auto& p : paths) names.Add(fixtures::ToolkitPath(p));  // as a drop hands them over
         DnDFile target(list_->GetGrid());
         return target.OnDropFiles(10, 10, names);
     }
@@ -29,6 +31,11 @@ protected:
         return names;
     }
     static std::string Refusal(const std::string& path) { return "Fail to open file  \n " + path; }
+    static std::string Untravelled(const std::vector<std::string>& paths) {
+        std::string text = "These files cannot be added because their names contain \"|\":";
+        for (const std::string& path : paths) text += "\n" + path;
+        return text;
+    }
 };
 
 // The list takes drops on its panel and on its grid, which covers the panel
@@ -80,7 +87,7 @@ struct DropCase {
     void (*make)(const std::string& path);  // makes the dropped entry
     const char* dropped;
     bool accepted;
-    bool refusedByName;  // the entry is named in a "Fail to open file" message
+    enum Told { kNothingAdded, kRefusedByName, kCannotTravel } told;  // the one message shown
 };
 
 void PrintTo(const DropCase& c, std::ostream* out) { *out << c.name; }
@@ -107,20 +114,72 @@ TEST_P(DropCaseTest, ARefusedEntryAddsNoRow) {
     guitest::DialogRecorder dialogs;
     EXPECT_EQ(Drop({path}), c.accepted);
     const std::string nothingAdded = "No " + Utf8(DomainProduct::GetStrProductProcessFileType()) + " Files Added !";
-    const std::string expected = c.refusedByName ? Refusal(path) : nothingAdded;
+    const std::string expected = c.told == DropCase::kRefusedByName  ? Refusal(path)
+                                 : c.told == DropCase::kCannotTravel ? Untravelled({path})
+                                                                     : nothingAdded;
     EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{expected}));
     EXPECT_EQ(list_->GetItemCount(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, DropCaseTest,
-    ::testing::Values(DropCase{"EmptyFolder", MakeEmptyFolder, "empty", false, false},
-                      DropCase{"TextFile", MakeText, "readme.txt", true, true},
-                      DropCase{"DottedFolderNoExtension", MakeTextInItsFolder, "v1.pdf/readme", true, true},
-                      DropCase{"Fifo", MakeFifo, "x.pdf", true, true},
-                      DropCase{"LinkToFifo", MakeLinkToFifo, "link.pdf", true, true},
-                      DropCase{"SeparatorInName", MakePdf, "a|b.pdf", true, true}),
+    ::testing::Values(DropCase{"EmptyFolder", MakeEmptyFolder, "empty", false, DropCase::kNothingAdded},
+                      DropCase{"TextFile", MakeText, "readme.txt", true, DropCase::kRefusedByName},
+                      DropCase{"DottedFolderNoExtension", MakeTextInItsFolder, "v1.pdf/readme", true,
+                               DropCase::kRefusedByName},
+                      DropCase{"Fifo", MakeFifo, "x.pdf", true, DropCase::kRefusedByName},
+                      DropCase{"LinkToFifo", MakeLinkToFifo, "link.pdf", true, DropCase::kRefusedByName},
+                      DropCase{"SeparatorInName", MakePdf, "a|b.pdf", true, DropCase::kCannotTravel}),
     [](const ::testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
+
+// Linux names are bytes: a PDF in a folder named in Latin-1 is added, whether
+// the file or the folder is dropped.
+TEST_F(DropTest, AFolderWhoseNameIsNoUtf8AndTheFileInItAreAdded) {
+    const std::string folder = Path(fixtures::kLatin1Name);
+    std::filesystem::create_directory(folder);
+    fixtures::WritePlainPdf(folder + "/good.pdf", 3);
+    guitest::DialogRecorder dialogs;
+
+    EXPECT_TRUE(Drop({folder + "/good.pdf"}));
+    EXPECT_TRUE(Drop({folder}));
+
+    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{});
+    ASSERT_EQ(Names(), (std::vector<std::string>{"good.pdf", "good.pdf"}));
+    for (int row = 0; row < 2; ++row) {
+        EXPECT_EQ(Cell(row, kPagesColumn), "3");
+        EXPECT_EQ(fixtures::PathBytes(list_->GetString(row, kPathColumn)), folder + "/good.pdf");
+    }
+}
+
+// Files whose names hold "|" cannot travel in a path list: the user is told
+// of all of them in one message, after the refusals, whether they were
+// dropped or found in a dropped folder.
+TEST_F(DropTest, FilesWithASeparatorInTheirNamesAreNamedTogetherInOneMessage) {
+    std::filesystem::create_directory(Path("folder"));
+    fixtures::WritePlainPdf(Path("folder/ok.pdf"), 1);
+    fixtures::WritePlainPdf(Path("folder/a|b.pdf"), 1);
+    fixtures::WritePlainPdf(Path("c|d.pdf"), 1);
+    fixtures::WriteTextFile(Path("readme.txt"), "read me\n");
+    guitest::DialogRecorder dialogs;
+
+    EXPECT_TRUE(Drop({Path("folder"), Path("c|d.pdf"), Path("readme.txt")}));
+
+    EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{Refusal(Path("readme.txt")),
+                                                            Untravelled({Path("folder/a|b.pdf"), Path("c|d.pdf")})}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"ok.pdf"}));
+}
+
+// Told about its only file, a folder does not also get "No ... Files Added !".
+TEST_F(DropTest, AFolderWhoseOnlyPdfCannotTravelGetsOneMessage) {
+    std::filesystem::create_directory(Path("folder"));
+    fixtures::WritePlainPdf(Path("folder/a|b.pdf"), 1);
+    guitest::DialogRecorder dialogs;
+
+    EXPECT_TRUE(Drop({Path("folder")}));
+
+    EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{Untravelled({Path("folder/a|b.pdf")})}));
+    EXPECT_TRUE(Names().empty());
+}
 
 TEST_F(DropTest, TheNoFilesMessageReadsWithTheProductsFileType) {
     MakeEmptyFolder(Path("empty"));

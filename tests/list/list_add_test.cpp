@@ -10,6 +10,7 @@
 #include "app/run_state.h"
 #include "job/file_probe.h"
 #include "list/list_test_support.h"
+#include "support/odd_names.h"
 
 namespace listtest {
 namespace {
@@ -81,6 +82,23 @@ TEST_F(AddFilesTest, UsableFilesBecomeRowsAndEveryOtherFileGetsItsMessageInOrder
     // the refused last file's folder is the one left.
     EXPECT_EQ(gProbedFolders, std::vector<std::string>(5, files_->path()));
     EXPECT_EQ(Utf8(kConfig->GetLastConvertDir()), Path("zero"));
+}
+
+// Linux names are bytes: a PDF in a folder named in Latin-1 becomes a row like
+// any other, and that folder is the one remembered, byte for byte.
+TEST_F(AddFilesTest, AFileInAFolderWhoseNameIsNoUtf8BecomesARow) {
+    const std::string folder = Path(fixtures::kLatin1Name);
+    std::filesystem::create_directory(folder);
+    fixtures::WritePlainPdf(folder + "/good.pdf", 2);
+    guitest::DialogRecorder dialogs;
+
+    list_->AddFiles(fixtures::ToolkitPath(folder + "/good.pdf") + "|");
+
+    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{});
+    ASSERT_EQ(Names(), (std::vector<std::string>{"good.pdf"}));
+    EXPECT_EQ(Cell(0, kPagesColumn), "2");
+    EXPECT_EQ(Cell(0, kSizeColumn), Utf8(QKGetFormatSizeFromBytes(std::filesystem::file_size(folder + "/good.pdf"))));
+    EXPECT_EQ(fixtures::PathBytes(kConfig->GetLastConvertDir()), folder);
 }
 
 TEST_F(AddFilesTest, TheSameFileTwiceGivesTwoRowsWithTheirOwnDoneFlags) {

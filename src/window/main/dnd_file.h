@@ -1,6 +1,7 @@
 // The file list's drop target: files and folders dropped on the list become
 // one path list that the list (window 2007) adds.  A folder gives its own
-// PDF files; a dropped file of another type is named in a message box.
+// PDF files; a dropped file of another type is named in a message box, and
+// the files whose names hold "|" are named together in one.
 #ifndef WINDOW_MAIN_DND_FILE_H
 #define WINDOW_MAIN_DND_FILE_H
 

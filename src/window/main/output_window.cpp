@@ -13,6 +13,7 @@
 #include "app/product.h"
 #include "app/run_state.h"
 #include "app/string_util.h"
+#include "app/system_path.h"
 #include "window/base/fj_bitmap_button.h"
 #include "window/base/my_static_text.h"
 #include "window/main/frame_list_commands.h"
@@ -27,7 +28,7 @@ const wxSize kFieldSize(240, 22);
 const int kButtonGap = 8;
 
 bool IsWritableFolder(const wxString& path) {
-    return wxDirExists(path) && access(path.fn_str(), W_OK) == 0;
+    return wxDirExists(path) && access(SystemPath(path).c_str(), W_OK) == 0;
 }
 
 }  // namespace
