@@ -205,9 +205,11 @@ void ProgramTest::DropOnList(const std::vector<std::string>& paths) {
 
 void ProgramTest::ExpectOnlyTheMainWindow() {
     // The toolkit's own 1 x 1 helper windows are no boxes.
-    for (const xsession::WindowInfo& w : xsession::ShownWindows(program_.pid()))
-        if (w.width > 1) ASSERT_EQ(w.id, frame_) << "an unexpected window \"" << w.title << "\" (" << w.width << "x" << w.height
+    for (const xsession::WindowInfo& w : xsession::ShownWindows(program_.pid())) {
+        if (w.width <= 1) continue;
+        ASSERT_EQ(w.id, frame_) << "an unexpected window \"" << w.title << "\" (" << w.width << "x" << w.height
                                 << ") is shown";
+    }
 }
 
 void ProgramTest::SetUserPassword(const std::string& password) {
