@@ -99,18 +99,6 @@ TEST(DomainOptionTest, AFilePastTheLimitsIsTreatedAsMissing) {
     EXPECT_TRUE(within.Init());
 }
 
-// An update answer whose version expands through nested entities to 10^6
-// times the letter "x".
-std::string LaughingVersion() {
-    std::string xml = "<!DOCTYPE u [<!ENTITY e0 \"xxxxxxxxxx\">";
-    for (int i = 1; i <= 5; ++i) {
-        xml += "<!ENTITY e" + std::to_string(i) + " \"";
-        for (int j = 0; j < 10; ++j) xml += "&e" + std::to_string(i - 1) + ";";
-        xml += "\">";
-    }
-    return xml + "]><u><p a=\"Maroquil PDF Vantelix\" b=\"&e5;\"/></u>";
-}
-
 wxString VersionIn(const std::string& xml) {
     wxMemoryInputStream stream(xml.data(), xml.size());
     DomainOption option;
@@ -142,7 +130,7 @@ TEST(UpdateDocumentTest, ADocumentPastTheLimitsGivesNoVersion) {
         {"one level too deep", "<u>" + product + Nest(kXmlMaxDepth) + "</u>", ""},
         {"larger than allowed", "<u>" + product + std::string(kXmlMaxBytes, ' ') + "</u>", ""},
         // 600 bytes that would expand to megabytes in the version.
-        {"nested entities", LaughingVersion(), ""},
+        {"nested entities", fixtures::EntityExpandingAnswer(5), ""},
         {"an entity declared, unused", "<!DOCTYPE u [<!ENTITY e \"x\">]><u>" + product + "</u>", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(VersionIn(c.xml), c.version) << c.name;

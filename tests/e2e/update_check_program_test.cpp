@@ -25,21 +25,8 @@ const char kDocumentPath[] = "/vantelix-update.xml";
 const std::string kSameVersion =
     "<versions><product name=\"Maroquil PDF Vantelix\" version=\"2.1.4\"/></versions>";
 
-std::string Answer(const std::string& version, const std::string& declarations = "") {
-    return declarations + "<versions><product name=\"Maroquil PDF Vantelix\" version=\"" + version +
-           "\"/></versions>";
-}
-
-// About 600 bytes whose version expands through nested entities to 10^7
-// characters.
-std::string LaughingAnswer() {
-    std::string declarations = "<!DOCTYPE versions [<!ENTITY e0 \"9999999999\">";
-    for (int i = 1; i <= 6; ++i) {
-        declarations += "<!ENTITY e" + std::to_string(i) + " \"";
-        for (int j = 0; j < 10; ++j) declarations += "&e" + std::to_string(i - 1) + ";";
-        declarations += "\">";
-    }
-    return Answer("&e6;", declarations + "]>");
+std::string Answer(const std::string& version) {
+    return "<versions><product name=\"Maroquil PDF Vantelix\" version=\"" + version + "\"/></versions>";
 }
 
 std::string Repeat(const std::string& text, int times) {
@@ -158,8 +145,9 @@ protected:
 // 600 bytes froze the window for seconds and then opened a box far wider
 // than the screen.
 TEST_F(UpdateCheckProgramTest, AnAnswerThatExpandsThroughEntitiesFailsAtOnce) {
-    ASSERT_LT(LaughingAnswer().size(), 700u);
-    ExpectTheFailureFor(LaughingAnswer());
+    const std::string answer = fixtures::EntityExpandingAnswer(6);  // 10 MB of digits
+    ASSERT_LT(answer.size(), 700u);
+    ExpectTheFailureFor(answer);
 }
 
 TEST_F(UpdateCheckProgramTest, AVersionTooLongToBeOneFailsInABoxOnTheScreen) {
