@@ -126,6 +126,9 @@ bool DomainConfig::WriteToFile() {
     }
     SetNodeTextContent(NthChild(document, 0), lastConvertDir_);
     SetNodeTextContent(NthChild(document, 1), lastOutputDir_);
+    // The toolkit writes in the encoding the file declared, which may not
+    // hold the folders' characters, or may not be read back the same way.
+    document.SetFileEncoding("UTF-8");
     wxMemoryOutputStream out;
     if (!document.Save(out, 2)) return false;
     const size_t length = out.GetLength();

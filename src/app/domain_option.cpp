@@ -54,6 +54,16 @@ wxString XmlTextContent(const wxXmlNode* node) {
     return wxEmptyString;
 }
 
+bool IsPublishableVersion(const wxString& version) {
+    if (version.empty() || version.length() > kMaxVersionLength) return false;
+    for (wxUniChar c : version) {
+        const bool versionCharacter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                                      c == '.' || c == '-' || c == '_' || c == '+';
+        if (!versionCharacter) return false;
+    }
+    return true;
+}
+
 int CompareVersion(const wxString& a, const wxString& b) {
     wxArrayString left = wxStringTokenize(a, ".", wxTOKEN_RET_EMPTY_ALL);
     wxArrayString right = wxStringTokenize(b, ".", wxTOKEN_RET_EMPTY_ALL);
@@ -128,7 +138,8 @@ wxString DomainOption::CreateXmlFromInputStream(wxInputStream& stream) {
     wxXmlDocument document;
     if (!ReadBoundedStream(stream, kXmlMaxBytes, &bytes) || !LoadBoundedXml(bytes, &document))
         return wxEmptyString;
-    return GetVersionNo(document, GetWholeProductAlias());
+    const wxString version = GetVersionNo(document, GetWholeProductAlias());
+    return IsPublishableVersion(version) ? version : wxString();
 }
 
 wxString DomainOption::GetVersionNo(wxXmlDocument& document, const wxString& key) {

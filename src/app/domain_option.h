@@ -31,7 +31,8 @@ public:
     // document is fetched at once and the answer queued to the top window.
     bool StartCheckVersionNoForUpdate();
     void DoGetVersionNoForUpdate(void* url);
-    // Empty for a document past the size or nesting limits.
+    // Empty for a document past the limits, and for a version that is not
+    // one (IsPublishableVersion).
     wxString CreateXmlFromInputStream(wxInputStream& stream);
     wxString GetVersionNo(wxXmlDocument& document, const wxString& key);
 
@@ -48,6 +49,14 @@ private:
     wxString entries_[7];
     std::chrono::milliseconds updateTimeout_{std::chrono::seconds(kUpdateTimeoutSeconds)};
 };
+
+// The longest version text an update answer may publish.
+const size_t kMaxVersionLength = 32;
+
+// True for a text a version can be: 1 to kMaxVersionLength ASCII letters,
+// digits, ".", "-", "_" and "+".  Anything else in an answer is no answer:
+// it comes from the network and is shown in a box.
+bool IsPublishableVersion(const wxString& version);
 
 // Negative when version a is older than version b.  Dot-separated parts are
 // compared as numbers from the left; a missing part counts as 0.

@@ -7,6 +7,7 @@
 #include <wx/utils.h>
 
 #include "app/app_util.h"
+#include "app/message_fit.h"
 #include "app/run_state.h"
 #include "app/string_util.h"
 #include "app/system_path.h"
@@ -22,7 +23,7 @@ wxString GetProductAlias() {
 wxString GetWholeProductAlias() { return GetProductAlias(); }
 wxString GetDialogTitle() { return GetProductAlias(); }
 void ShowInfo(const wxString& text, wxWindow* parent) {
-    wxMessageBox(text, GetDialogTitle(), wxOK | wxICON_INFORMATION, parent);
+    wxMessageBox(FitMessageToScreen(text, parent), GetDialogTitle(), wxOK | wxICON_INFORMATION, parent);
 }
 wxString GetProductVersion() { return "2.1.4"; }
 wxString GetProductName() { return "VERANTH_KELD"; }

@@ -14,7 +14,8 @@ wxString GetProductAlias();
 wxString GetWholeProductAlias();
 wxString GetDialogTitle();
 // A modal information box (OK button, information icon) with the dialog
-// title as caption, over `parent` (none: the toolkit's choice).
+// title as caption, over `parent` (none: the toolkit's choice); a text too
+// large for the screen is shortened to fit it.
 void ShowInfo(const wxString& text, wxWindow* parent = nullptr);
 wxString GetProductVersion();
 wxString GetProductName();

@@ -9,6 +9,7 @@
 
 #include "app/app_events.h"
 #include "app/file_util.h"
+#include "app/message_fit.h"
 #include "app/product.h"
 #include "app/run_state.h"
 #include "job/convert_flow.h"
@@ -89,7 +90,7 @@ bool IsReplaceExistFileOrDir(wxString path) {
     wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
     const wxString question =
         " This file or directory " + path + " already exists.\n Are you sure you want to replace it? ";
-    return wxMessageBox(question, GetDialogTitle(), wxYES_NO | wxICON_INFORMATION, top) == wxNO;
+    return wxMessageBox(FitMessageToScreen(question, top), GetDialogTitle(), wxYES_NO | wxICON_INFORMATION, top) == wxNO;
 }
 
 wxString FilterPdfPage(const wxString&, const wxString& range) {

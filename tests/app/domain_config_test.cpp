@@ -67,6 +67,67 @@ TEST_F(DomainConfigTest, AFileNestedPastTheLimitIsReplacedByTheTemplate) {
     EXPECT_NE(errors.find(path_ + " not read"), std::string::npos) << errors;
 }
 
+// None of our settings needs an entity; a file that declares any, used or
+// not, is reset like one past the other limits, and named on standard error.
+TEST_F(DomainConfigTest, AFileThatDeclaresEntitiesIsReplacedByTheTemplate) {
+    const std::string settings = "<setting><a>/added</a><b>" + folder_.path() + "</b></setting>";
+    const struct {
+        const char* name;
+        std::string xml;
+    } cases[] = {
+        {"declared, unused", "<!DOCTYPE setting [<!ENTITY e \"x\">]>" + settings},
+        {"a parameter entity", "<!DOCTYPE setting [<!ENTITY % p \"\">]>" + settings},
+        {"nested, used", "<!DOCTYPE setting [<!ENTITY a \"aaaa\"><!ENTITY b \"&a;&a;&a;\">]>"
+                         "<setting><a>&b;</a><b>" + folder_.path() + "</b></setting>"},
+    };
+    for (const auto& c : cases) {
+        fixtures::WriteTextFile(path_, c.xml);
+        testing::internal::CaptureStderr();
+        DomainConfig config(file_);
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(fixtures::ReadFileBytes(path_), kTemplate) << c.name;
+        EXPECT_TRUE(config.GetLastConvertDir().empty()) << c.name;
+        EXPECT_NE(errors.find(path_ + " not read: declares entities"), std::string::npos) << errors;
+    }
+}
+
+// The toolkit's parser would report a broken file in a box at start-up; the
+// file is reset without a word from the toolkit.
+TEST_F(DomainConfigTest, AFileThatIsNotWellFormedIsResetWithoutTheToolkitsReport) {
+    for (const std::string& broken : {std::string("<setting><a>caf\xE9</a><b></b></setting>"),
+                                      std::string("<setting><a>"), std::string("not xml")}) {
+        fixtures::WriteTextFile(path_, broken);
+        apptest::ErrorLog log;
+        testing::internal::CaptureStderr();
+        DomainConfig config(file_);
+        const std::string errors = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(fixtures::ReadFileBytes(path_), kTemplate) << broken;
+        EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+        EXPECT_NE(errors.find(path_ + " not read"), std::string::npos) << errors;
+    }
+}
+
+// Whatever encoding the file declared, it is written back in UTF-8, which
+// holds every folder name and is read back the same way.
+TEST_F(DomainConfigTest, AFileInAnotherEncodingKeepsAFolderOfAnyScriptAcrossAWrite) {
+    const std::string latin1 =
+        "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><setting><a>/caf\xE9</a><b></b></setting>";
+    const std::string ascii = "<?xml version=\"1.0\" encoding=\"UTF-16\"?><setting><a>/x</a><b></b></setting>";
+    const std::string utf16 = apptest::Utf16(ascii);
+    const wxString folder = wxString::FromUTF8("/\xE6\x96\x87\xE4\xBB\xB6 caf\xC3\xA9");
+    for (const std::string& original : {latin1, utf16}) {
+        fixtures::WriteTextFile(path_, original);
+        {
+            DomainConfig config(file_);
+            ASSERT_FALSE(config.GetLastConvertDir().empty()) << original;
+            config.SetLastConvertDir(folder);
+        }
+        DomainConfig again(file_);
+        EXPECT_EQ(again.GetLastConvertDir(), folder) << fixtures::ReadFileBytes(path_);
+        EXPECT_NE(fixtures::ReadFileBytes(path_).find("encoding=\"UTF-8\""), std::string::npos);
+    }
+}
+
 TEST_F(DomainConfigTest, FoldersRoundTripThroughTheFile) {
     const std::string output = folder_.File("out & <more> caf\xC3\xA9 \xE6\x96\x87");
     std::filesystem::create_directory(output);
@@ -121,27 +182,6 @@ TEST_F(DomainConfigTest, WritingLeavesNoTemporaryFileBehind) {
     EXPECT_EQ(entries, 1);
 }
 
-// Keeps what reaches the toolkit's error log while alive.
-class ErrorLog : public wxLog {
-public:
-    ErrorLog() : previous_(wxLog::SetActiveTarget(this)) {}
-    ~ErrorLog() override { wxLog::SetActiveTarget(previous_); }
-    bool Names(const std::string& text) const {
-        for (const wxString& error : errors_)
-            if (error.utf8_string().find(text) != std::string::npos) return true;
-        return false;
-    }
-
-protected:
-    void DoLogRecord(wxLogLevel level, const wxString& message, const wxLogRecordInfo&) override {
-        if (level == wxLOG_Error) errors_.push_back(message);
-    }
-
-private:
-    wxLog* previous_;
-    std::vector<wxString> errors_;
-};
-
 // Without a per-user folder (none known, or one that vanished) no file can
 // be made: both folders start empty, even over folders read before, and
 // nothing is written anywhere.
@@ -166,7 +206,7 @@ TEST(DomainConfigNoFolderTest, BothFoldersStartEmptyAndNothingIsWritten) {
 TEST(DomainConfigNoFolderTest, AFileThatCannotBeCreatedIsReportedInTheErrorLog) {
     fixtures::TempDir dir;
     const std::string file = dir.File("vanished/vantelix.cfg");
-    ErrorLog log;
+    apptest::ErrorLog log;
     DomainConfig config(wxString::FromUTF8(file));
     EXPECT_TRUE(log.Names(file));
 }

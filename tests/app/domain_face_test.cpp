@@ -94,6 +94,10 @@ TEST_F(DomainFaceTest, AFilePastTheLimitsIsTreatedAsMissing) {
         {"one level too deep", "<face>" + entry + Repeat("<d>", kXmlMaxDepth) + Repeat("</d>", kXmlMaxDepth) + "</face>"},
         {"20,000 levels", "<face>" + entry + Repeat("<d>", 20000) + Repeat("</d>", 20000) + "</face>"},
         {"a million levels left open", "<face>" + entry + Repeat("<d>", 1000000)},
+        {"an entity declared", "<!DOCTYPE face [<!ENTITY e \"1\">]><face>" + entry + "</face>"},
+        {"nested entities in a value",
+         "<!DOCTYPE face [<!ENTITY a \"1111111111\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;&a;&a;\">]>"
+         "<face><a x=\"&b;\"/></face>"},
     };
     for (const auto& c : cases) {
         testing::internal::CaptureStderr();

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/frame.h>
-#include <wx/sstream.h>
+#include <wx/mstream.h>
 
 #include "app/app_events.h"
 #include "app/bounded_xml.h"
@@ -72,7 +72,7 @@ std::string Nest(int levels) {
 
 // An option file of seven entries with more below its root: one level too
 // deep, the size of a real deep file, which the toolkit could neither hold
-// nor free, or one value past the size limit.
+// nor free, one value past the size limit, or an entity declared.
 TEST(DomainOptionTest, AFilePastTheLimitsIsTreatedAsMissing) {
     const std::string entries = "<a><h>e1</h><x/><s>e3</s><y/><u>http://127.0.0.1:9/u</u><p>e6</p><z/></a>";
     const struct {
@@ -83,6 +83,7 @@ TEST(DomainOptionTest, AFilePastTheLimitsIsTreatedAsMissing) {
         {"300,000 levels", "<o>" + entries + Nest(300000) + "</o>"},
         // Shallow, but read whole it would take seconds at every start.
         {"a 1 MB value", "<o>" + entries + "<big>" + std::string(1 << 20, 'v') + "</big></o>"},
+        {"an entity declared", "<!DOCTYPE o [<!ENTITY e \"x\">]><o>" + entries + "</o>"},
     };
     fixtures::TempDir dir;
     for (const auto& c : cases) {
@@ -101,7 +102,7 @@ TEST(DomainOptionTest, AFilePastTheLimitsIsTreatedAsMissing) {
 }
 
 wxString VersionIn(const std::string& xml) {
-    wxStringInputStream stream(wxString::FromUTF8(xml));
+    wxMemoryInputStream stream(xml.data(), xml.size());
     DomainOption option;
     return option.CreateXmlFromInputStream(stream);
 }
@@ -130,8 +131,45 @@ TEST(UpdateDocumentTest, ADocumentPastTheLimitsGivesNoVersion) {
         {"as deep as allowed", "<u>" + product + Nest(kXmlMaxDepth - 1) + "</u>", "2.2.0"},
         {"one level too deep", "<u>" + product + Nest(kXmlMaxDepth) + "</u>", ""},
         {"larger than allowed", "<u>" + product + std::string(kXmlMaxBytes, ' ') + "</u>", ""},
+        // 600 bytes that would expand to megabytes in the version.
+        {"nested entities", fixtures::EntityExpandingAnswer(5), ""},
+        {"an entity declared, unused", "<!DOCTYPE u [<!ENTITY e \"x\">]><u>" + product + "</u>", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(VersionIn(c.xml), c.version) << c.name;
+}
+
+TEST(UpdateDocumentTest, OnlyAShortVersionTextIsAVersion) {
+    const struct {
+        std::string version;
+        bool accepted;
+    } cases[] = {
+        {"2.2.0", true},
+        {"10.0.1-beta_2+build.7", true},
+        {std::string(kMaxVersionLength, '9'), true},
+        {std::string(kMaxVersionLength + 1, '9'), false},
+        {std::string(60000, '9'), false},
+        {"2.2\n.0", false},
+        {"2.2.0 ", false},
+        {"2.2.0<b>", false},
+        {"2.\xC3\xA9", false},
+        {"2.2.0&#x202E;", false},
+    };
+    for (const auto& c : cases) {
+        const std::string xml = "<u><p a=\"Maroquil PDF Vantelix\" b=\"" + c.version + "\"/></u>";
+        const wxString got = VersionIn(xml);
+        EXPECT_EQ(!got.empty(), c.accepted) << c.version.substr(0, 40);
+        if (c.accepted) {
+            EXPECT_EQ(got, wxString::FromUTF8(c.version));
+        }
+    }
+}
+
+// The answer is no answer; the toolkit says nothing of its own about it.
+TEST(UpdateDocumentTest, AMalformedAnswerGivesNoVersionAndNoToolkitReport) {
+    apptest::ErrorLog log;
+    for (const char* xml : {"<u><p a=\"Maroquil PDF Vantelix\" b=\"2.2.0\"></u>", "not xml", "<u>\xFF</u>"})
+        EXPECT_EQ(VersionIn(xml), "") << xml;
+    EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
 TEST(CompareVersionTest, ComparesDottedPartsAsNumbers) {

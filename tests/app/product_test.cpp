@@ -1,9 +1,14 @@
 #include "app/product.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
+#include <wx/display.h>
+#include <wx/timer.h>
 
 #include "app/string_util.h"
 #include "app_test_support.h"
+#include "e2e/x_session.h"
 
 namespace {
 
@@ -51,6 +56,49 @@ TEST(ProductIdentityTest, CompileYearIsTheBuildDatesYear) {
 
 TEST(ProductIdentityTest, BackslashIsAnOrdinaryFileNameCharacter) {
     EXPECT_EQ(ToSlashSeparators("/tmp/a\\b.pdf"), "/tmp/a\\b.pdf");
+}
+
+// Shows the information box for the text and takes the box's place on
+// the screen from the display itself, then closes it as a user would.
+xsession::WindowInfo ShownInfoBox(const wxString& text) {
+    xsession::WindowInfo box;
+    wxTimer poll;
+    int polls = 0;
+    poll.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+        for (const xsession::WindowInfo& window : xsession::ShownWindows(getpid()))
+            if (window.title == GetDialogTitle().utf8_string() && window.width > 1) box = xsession::Geometry(window.id);
+        if (box.id || ++polls > 200) {  // 10 s: no box, or one that never maps
+            poll.Stop();
+            if (box.id) xsession::SendDeleteWindow(box.id);
+        }
+    });
+    poll.Start(50);
+    ShowInfo(text);
+    return box;
+}
+
+TEST(ShowInfoTest, ABoxForATextLargerThanTheScreenFitsOnIt) {
+    const wxRect screen = wxDisplay(0u).GetGeometry();
+    wxString manyFiles = "These files cannot be added:";
+    for (int i = 0; i < 2000; ++i) manyFiles += wxString::Format("\n/home/user/scans/page%04d.pdf", i);
+    wxString words;
+    for (int i = 0; i < 2000; ++i) words += "word ";
+    const struct {
+        const char* name;
+        wxString text;
+    } cases[] = {
+        {"a 300-character path", " Fail to open file  \n /" + wxString('p', 300) + ".pdf"},
+        {"a 60,000-character path", " Fail to open file  \n /" + wxString('p', 60000) + ".pdf"},
+        {"a long line of words", words},
+        {"60 lines", wxString('\n', 60) + "end"},
+        {"2000 file names", manyFiles},
+    };
+    for (const auto& c : cases) {
+        const xsession::WindowInfo box = ShownInfoBox(c.text);
+        ASSERT_NE(box.id, 0u) << c.name << ": no box";
+        EXPECT_TRUE(screen.Contains(wxRect(box.x, box.y, box.width, box.height)))
+            << c.name << ": " << box.width << "x" << box.height << " at " << box.x << "," << box.y;
+    }
 }
 
 }  // namespace

@@ -133,6 +133,17 @@ bool SendDeleteWindow(unsigned long window) {
     return sent;
 }
 
+WindowInfo ScreenGeometry() {
+    WindowInfo screen;
+    Display* display = Open();
+    if (!display) return screen;
+    screen.id = DefaultRootWindow(display);
+    screen.width = DisplayWidth(display, DefaultScreen(display));
+    screen.height = DisplayHeight(display, DefaultScreen(display));
+    XCloseDisplay(display);
+    return screen;
+}
+
 std::vector<unsigned> Capture(unsigned long window, int* width, int* height) {
     std::vector<unsigned> pixels;
     Display* display = Open();

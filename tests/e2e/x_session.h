@@ -27,6 +27,8 @@ unsigned long WaitForWindow(pid_t pid, const std::string& title, int timeoutMs, 
 // True once none of the process's shown windows is `window`.
 bool WaitForWindowGone(pid_t pid, unsigned long window, int timeoutMs);
 WindowInfo Geometry(unsigned long window);
+// The whole screen: the root window's size.
+WindowInfo ScreenGeometry();
 // What a window manager sends when the user clicks the close box.
 bool SendDeleteWindow(unsigned long window);
 // The window's pixels, rows of 0xRRGGBB, width * height of them.

@@ -156,14 +156,25 @@ TEST_F(UpdateCheckTest, AWindowClosedDuringTheCheckShowsNoAnswer) {
     EXPECT_TRUE(dialogs.Dialogs().empty());
 }
 
-TEST_F(UpdateCheckTest, AnInvalidAddressAnswersNothingAndTheItemStaysOff) {
-    WriteOptionFile("http://help.example/h", "http://support.example/s", "", "http://product.example/p");
+// A check that cannot start is a check without an answer: the user hears
+// of it, and may try again.
+TEST_F(UpdateCheckTest, ACheckThatCannotStartAnswersTheFailureAndTheItemComesBack) {
     ASSERT_TRUE(MakeFrame());
     guitest::DialogRecorder dialogs;
-    ChooseCheckForUpdate();
-    guitest::Pump();
-    EXPECT_TRUE(dialogs.Dialogs().empty());
-    EXPECT_FALSE(CheckItemEnabled());
+    for (const std::string update : {"", "https://127.0.0.1/vantelix", "no address", "no option file"}) {
+        WriteOptionFile("http://help.example/h", "http://support.example/s", update, "http://product.example/p");
+        if (update == "no option file") {
+            delete kOption;
+            kOption = new DomainOption(wxString::FromUTF8(home_->File("none.cfg")));
+            kOption->Init();
+        }
+        dialogs.Clear();
+        ChooseCheckForUpdate();
+        EXPECT_FALSE(CheckItemEnabled()) << update;
+        guitest::Pump();
+        EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{kFailed}) << update;
+        EXPECT_TRUE(CheckItemEnabled()) << update;
+    }
 }
 
 TEST_F(UpdateCheckTest, HelpAndSupportOpenTheirPagesInTheBrowser) {

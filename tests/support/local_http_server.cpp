@@ -82,6 +82,17 @@ bool LocalHttpServer::Pause(int ms) {
     return !stopping_;
 }
 
+std::string EntityExpandingAnswer(int levels) {
+    std::string xml = "<!DOCTYPE versions [<!ENTITY e0 \"9999999999\">";
+    for (int i = 1; i <= levels; ++i) {
+        xml += "<!ENTITY e" + std::to_string(i) + " \"";
+        for (int j = 0; j < 10; ++j) xml += "&e" + std::to_string(i - 1) + ";";
+        xml += "\">";
+    }
+    return xml + "]><versions><product name=\"Maroquil PDF Vantelix\" version=\"&e" + std::to_string(levels) +
+           ";\"/></versions>";
+}
+
 int UnusedLocalPort() {
     int port = 0;
     close(BindLoopback(&port));

@@ -44,6 +44,10 @@ private:
     std::thread thread_;
 };
 
+// An update answer of a few hundred bytes whose version expands through
+// `levels` nested entities to 10^(levels + 1) digits.
+std::string EntityExpandingAnswer(int levels);
+
 // A port on 127.0.0.1 on which nobody listens: bound, never listened to,
 // then closed.
 int UnusedLocalPort();

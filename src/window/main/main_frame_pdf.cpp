@@ -8,6 +8,7 @@
 #include "app/domain_option.h"
 #include "app/file_util.h"
 #include "app/image_util.h"
+#include "app/message_fit.h"
 #include "app/product.h"
 #include "app/run_state.h"
 #include "window/main/fj_about_dialog.h"
@@ -98,7 +99,11 @@ void MainFramePdf::OnSupportActivate(wxCommandEvent&) {
 void MainFramePdf::OnMenuCheckForUpdate(wxCommandEvent&) {
     // Off until the answer comes; the menu the frame holds, whatever sent it.
     if (m_helpMenu) m_helpMenu->Enable(kMenuCheckForUpdate, false);
-    if (kOption) kOption->StartCheckVersionNoForUpdate();
+    if (kOption && kOption->StartCheckVersionNoForUpdate()) return;
+    // No address to ask (no option file, or not an http address): answered
+    // as a check that got no answer, so the user hears of it and the item
+    // comes back.
+    QueueEvent(new wxCommandEvent(wxEVT_CHECK_FOR_UPDATE, 0));
 }
 
 void MainFramePdf::OnCheckForUpdate(wxCommandEvent& event) {
@@ -118,8 +123,9 @@ void MainFramePdf::OnCheckForUpdate(wxCommandEvent& event) {
         return;
     }
     wxMessageDialog offer(this,
-                          "A new version of " + name + "(" + published +
-                              ") is available. Click Yes to open download page.",
+                          FitMessageToScreen("A new version of " + name + "(" + published +
+                                                 ") is available. Click Yes to open download page.",
+                                             this),
                           name, wxYES_NO | wxCENTRE);
     offer.SetTitle(name);
     if (offer.ShowModal() == wxID_YES && kOption) AppUtil::OpenUrl(kOption->GetProductUrl());
