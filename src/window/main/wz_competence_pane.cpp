@@ -70,9 +70,12 @@ wxBitmap PieceOf(const wxBitmap& background, const wxRect& place) {
     return ImageUtil::GetBackgroundImageFromPosition(source, place.x, place.y, place.width, place.height);
 }
 
-bool IsAsciiText(const wxString& text) {
+// Letters, digits, symbols and the space: what a reader's password box lets
+// a user type.  Control characters (a pasted line's line feed, a tab, DEL)
+// would lock the user out of the file as surely as non-ASCII ones.
+bool IsPrintableAsciiText(const wxString& text) {
     for (wxUniChar c : text)
-        if (c.GetValue() >= 128) return false;
+        if (c.GetValue() < 32 || c.GetValue() >= 127) return false;
     return true;
 }
 
@@ -347,7 +350,7 @@ void WzCompetencePane::OnCheckBoxOwnerPassword(wxCommandEvent&) {
 
 void WzCompetencePane::TakePasswordText(wxTextCtrl* field, wxString& password) {
     const wxString text = field->GetValue();
-    if (!IsAsciiText(text)) {
+    if (!IsPrintableAsciiText(text)) {
         // No event: putting the old text back is not a change.
         field->ChangeValue(password);
         field->SetInsertionPointEnd();
