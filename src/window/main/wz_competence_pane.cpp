@@ -14,6 +14,7 @@
 #include "window/base/wz_radio_manager.h"
 #include "window/base/wz_static_text.h"
 #include "window/main/frame_list_commands.h"
+#include "window/main/theme_colours.h"
 
 namespace {
 
@@ -155,6 +156,7 @@ WzCheckBox* WzCompetencePane::AddCheckBox(const wxBitmap& background, int id, co
                                           const wxPoint& at) {
     auto* box = new WzCheckBox(this, id, label, at, wxDefaultSize, wxBORDER_NONE);
     box->SetBackgroundBitmap(PieceOf(background, box->GetRect()));
+    box->SetForegroundColour(kThemeTextColour);
     return box;
 }
 
@@ -162,6 +164,7 @@ WzRadioButton* WzCompetencePane::AddRadio(const wxBitmap& background, int id, co
                                           const wxPoint& at) {
     auto* radio = new WzRadioButton(this, id, label, at, wxDefaultSize, wxBORDER_NONE);
     radio->SetBackgroundImage(PieceOf(background, radio->GetRect()));
+    radio->SetTextColour(kThemeTextColour);
     return radio;
 }
 
@@ -187,7 +190,7 @@ void WzCompetencePane::CreatePasswordRows(const wxBitmap& background, int width,
 
     m_userPasswordTextCtrl = new wxTextCtrl(this, kIdUserPasswordField, wxEmptyString, wxPoint(fieldX, firstRow),
                                             kPasswordFieldSize, wxTE_PASSWORD);
-    m_userPasswordTextCtrl->SetBackgroundColour(*wxWHITE);
+    UseThemeFieldColours(m_userPasswordTextCtrl);
     // Both notes take the size measured on the first field.
     const wxRect field = m_userPasswordTextCtrl->GetRect();
     const int noteX = field.GetRight() + 1;
@@ -197,7 +200,7 @@ void WzCompetencePane::CreatePasswordRows(const wxBitmap& background, int width,
 
     m_ownerPasswordTextCtrl = new wxTextCtrl(this, kIdOwnerPasswordField, wxEmptyString,
                                              wxPoint(fieldX, secondRow), kPasswordFieldSize, wxTE_PASSWORD);
-    m_ownerPasswordTextCtrl->SetBackgroundColour(*wxWHITE);
+    UseThemeFieldColours(m_ownerPasswordTextCtrl);
     const int ownerNoteX = m_ownerPasswordTextCtrl->GetRect().GetRight() + 1;
     m_ownerPasswordNote = AddNote(background, "(Password to change permission settings)",
                                   wxRect(wxPoint(ownerNoteX, secondRow), noteSize), noteFont, noteColour);
