@@ -110,9 +110,10 @@ void ProgramTest::SetUp() {
                                 outDir_ + "</last-output-dir></setting>");
 }
 
-void ProgramTest::StartProgram(const std::string& program) {
-    ASSERT_TRUE(program_.Start(program, home_.path(), {{"XDG_DATA_HOME", home_.File("data")}},
-                               home_.File("stderr")));
+void ProgramTest::StartProgram(const std::string& program, const std::map<std::string, std::string>& env) {
+    std::map<std::string, std::string> environment = env;
+    environment["XDG_DATA_HOME"] = home_.File("data");
+    ASSERT_TRUE(program_.Start(program, home_.path(), environment, home_.File("stderr")));
     frame_ = xsession::WaitForWindow(program_.pid(), kTitle, 30000);
     ASSERT_NE(frame_, 0u) << Errors();
     Sleep(300);  // the first paint

@@ -6,6 +6,7 @@
 #define TESTS_E2E_PROGRAM_FIXTURE_H
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,8 +52,10 @@ protected:
     // The remembered output folder is out/, as an earlier session left it.
     void SetUp() override;
 
-    // The built program, or a copy of it installed elsewhere.
-    void StartProgram(const std::string& program = ProgramPath());
+    // The built program, or a copy of it installed elsewhere, with these
+    // variables added to its environment.
+    void StartProgram(const std::string& program = ProgramPath(),
+                      const std::map<std::string, std::string>& env = {});
     // The pointer comes from outside the control first, as a hand would:
     // the image buttons react to a press only after the pointer entered.
     // `clicks` 2 is a double-click at the desktop tool's usual pace.

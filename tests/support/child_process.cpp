@@ -23,7 +23,11 @@ ChildProcess::~ChildProcess() {
 }
 
 bool ChildProcess::Start(const std::string& program, const std::string& cwd,
-                         const std::map<std::string, std::string>& env, const std::string& stderrFile) {
+                         const std::map<std::string, std::string>& env, const std::string& stderrFile,
+                         const std::vector<std::string>& args, const std::string& stdinFile) {
+    std::vector<char*> argv{const_cast<char*>(program.c_str())};
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
     pid_ = fork();
     if (pid_ < 0) return false;
     if (pid_ == 0) {
@@ -35,7 +39,12 @@ bool ChildProcess::Start(const std::string& program, const std::string& cwd,
             dup2(fd, 1);
             close(fd);
         }
-        execl(program.c_str(), program.c_str(), static_cast<char*>(nullptr));
+        if (!stdinFile.empty()) {
+            const int in = open(stdinFile.c_str(), O_RDONLY);
+            if (in < 0 || dup2(in, 0) < 0) _exit(126);
+            close(in);
+        }
+        execv(program.c_str(), argv.data());
         _exit(127);
     }
     return true;

@@ -1,5 +1,6 @@
 // Starts a program as a child process of the test, in a folder of its own
-// with extra environment variables, and waits for its end within a time.
+// with extra environment variables (and, when asked, arguments and a file
+// on its standard input), and waits for its end within a time.
 #ifndef TESTS_SUPPORT_CHILD_PROCESS_H
 #define TESTS_SUPPORT_CHILD_PROCESS_H
 
@@ -7,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace fixtures {
 
@@ -20,7 +22,8 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool Start(const std::string& program, const std::string& cwd, const std::map<std::string, std::string>& env,
-               const std::string& stderrFile);
+               const std::string& stderrFile, const std::vector<std::string>& args = {},
+               const std::string& stdinFile = std::string());
     // True when it exited within the time; `exitCode` is -1 for a signal.
     bool WaitExit(int timeoutMs, int* exitCode);
     bool Running();

@@ -18,6 +18,7 @@
 #include "window/base/my_static_text.h"
 #include "window/main/frame_list_commands.h"
 #include "window/main/image_buttons.h"
+#include "window/main/theme_colours.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ bool OutputWindow::Create(wxBitmap* background, wxWindow* parent, int id, const 
     const int fieldX = kLabelPlace.x + m_outputDirLabel->GetSize().x + m_textCtrlOffsetX;
     m_outputDirTextCtrl = new wxTextCtrl(this, kIdFolderText, folder, wxPoint(fieldX, kLabelPlace.y), kFieldSize,
                                          wxTE_READONLY, wxDefaultValidator, wxTextCtrlNameStr);
-    m_outputDirTextCtrl->SetBackgroundColour(*wxWHITE);
+    UseThemeFieldColours(m_outputDirTextCtrl);
     m_outputDirTextCtrl->SetToolTip(folder);
 
     const int buttonY = kLabelPlace.y + m_buttonOffsetY;

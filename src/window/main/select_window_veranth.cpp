@@ -13,6 +13,7 @@
 #include "window/main/dnd_file.h"
 #include "window/main/frame_list_commands.h"
 #include "window/main/select_window_veranth_ids.h"
+#include "window/main/theme_colours.h"
 
 using namespace veranthlist;
 
@@ -133,6 +134,11 @@ void SelectWindowVERANTH::InitGrid() {
     m_grid->SetSelectionMode(wxGrid::wxGridSelectRows);
     m_grid->HideCellEditControl();
     m_grid->SetLabelBackgroundColour(kLabelGrey);
+    // The list is a white card of the window's light theme, whatever the
+    // desktop's: the status texts are drawn dark on it.
+    m_grid->SetLabelTextColour(kThemeTextColour);
+    m_grid->SetDefaultCellBackgroundColour(*wxWHITE);
+    m_grid->SetDefaultCellTextColour(kThemeTextColour);
     m_grid->EnableEditing(true);
     m_grid->SetCellHighlightPenWidth(0);
     m_grid->SetGridLineColour(kLabelGrey);

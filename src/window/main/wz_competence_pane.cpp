@@ -14,6 +14,7 @@
 #include "window/base/wz_radio_manager.h"
 #include "window/base/wz_static_text.h"
 #include "window/main/frame_list_commands.h"
+#include "window/main/theme_colours.h"
 
 namespace {
 
@@ -70,9 +71,12 @@ wxBitmap PieceOf(const wxBitmap& background, const wxRect& place) {
     return ImageUtil::GetBackgroundImageFromPosition(source, place.x, place.y, place.width, place.height);
 }
 
-bool IsAsciiText(const wxString& text) {
+// Letters, digits, symbols and the space: what a reader's password box lets
+// a user type.  Control characters (a pasted line's line feed, a tab, DEL)
+// would lock the user out of the file as surely as non-ASCII ones.
+bool IsPrintableAsciiText(const wxString& text) {
     for (wxUniChar c : text)
-        if (c.GetValue() >= 128) return false;
+        if (c.GetValue() < 32 || c.GetValue() >= 127) return false;
     return true;
 }
 
@@ -152,6 +156,7 @@ WzCheckBox* WzCompetencePane::AddCheckBox(const wxBitmap& background, int id, co
                                           const wxPoint& at) {
     auto* box = new WzCheckBox(this, id, label, at, wxDefaultSize, wxBORDER_NONE);
     box->SetBackgroundBitmap(PieceOf(background, box->GetRect()));
+    box->SetForegroundColour(kThemeTextColour);
     return box;
 }
 
@@ -159,6 +164,7 @@ WzRadioButton* WzCompetencePane::AddRadio(const wxBitmap& background, int id, co
                                           const wxPoint& at) {
     auto* radio = new WzRadioButton(this, id, label, at, wxDefaultSize, wxBORDER_NONE);
     radio->SetBackgroundImage(PieceOf(background, radio->GetRect()));
+    radio->SetTextColour(kThemeTextColour);
     return radio;
 }
 
@@ -184,7 +190,7 @@ void WzCompetencePane::CreatePasswordRows(const wxBitmap& background, int width,
 
     m_userPasswordTextCtrl = new wxTextCtrl(this, kIdUserPasswordField, wxEmptyString, wxPoint(fieldX, firstRow),
                                             kPasswordFieldSize, wxTE_PASSWORD);
-    m_userPasswordTextCtrl->SetBackgroundColour(*wxWHITE);
+    UseThemeFieldColours(m_userPasswordTextCtrl);
     // Both notes take the size measured on the first field.
     const wxRect field = m_userPasswordTextCtrl->GetRect();
     const int noteX = field.GetRight() + 1;
@@ -194,7 +200,7 @@ void WzCompetencePane::CreatePasswordRows(const wxBitmap& background, int width,
 
     m_ownerPasswordTextCtrl = new wxTextCtrl(this, kIdOwnerPasswordField, wxEmptyString,
                                              wxPoint(fieldX, secondRow), kPasswordFieldSize, wxTE_PASSWORD);
-    m_ownerPasswordTextCtrl->SetBackgroundColour(*wxWHITE);
+    UseThemeFieldColours(m_ownerPasswordTextCtrl);
     const int ownerNoteX = m_ownerPasswordTextCtrl->GetRect().GetRight() + 1;
     m_ownerPasswordNote = AddNote(background, "(Password to change permission settings)",
                                   wxRect(wxPoint(ownerNoteX, secondRow), noteSize), noteFont, noteColour);
@@ -347,7 +353,7 @@ void WzCompetencePane::OnCheckBoxOwnerPassword(wxCommandEvent&) {
 
 void WzCompetencePane::TakePasswordText(wxTextCtrl* field, wxString& password) {
     const wxString text = field->GetValue();
-    if (!IsAsciiText(text)) {
+    if (!IsPrintableAsciiText(text)) {
         // No event: putting the old text back is not a change.
         field->ChangeValue(password);
         field->SetInsertionPointEnd();

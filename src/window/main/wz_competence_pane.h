@@ -100,8 +100,9 @@ private:
     WzRadioButton* AddRadio(const wxBitmap& background, int id, const wxString& label, const wxPoint& at);
     WzStaticText* AddNote(const wxBitmap& background, const wxString& text, const wxRect& place, const wxFont& font,
                           const wxColour& colour);
-    // A text change in a password field: ASCII text becomes the password,
-    // anything else is taken back out of the field and the user is told.
+    // A text change in a password field: printable ASCII text becomes the
+    // password, anything else is taken back out of the field and the user is
+    // told.
     void TakePasswordText(wxTextCtrl* field, wxString& password);
     // A password box's click: its state, and an unchecked box's field
     // and password emptied.
