@@ -1,12 +1,10 @@
 #include "app/http_get.h"
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -27,25 +25,12 @@ HttpAddress At(const fixtures::LocalHttpServer& server, const std::string& path 
     return HttpAddress{"127.0.0.1", std::to_string(server.port()), path};
 }
 
-// A listening socket on 127.0.0.1 (not yet listening until Listen); its port.
-int LoopbackSocket(int* port) {
-    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    socklen_t length = sizeof address;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    *port = ntohs(address.sin_port);
-    return fd;
-}
-
 // Answers one request with a success head and then sends without end, as a
 // hostile server can, until the other side goes or `limit` bytes are out.
 class FloodingServer {
 public:
     explicit FloodingServer(long long limit) : limit_(limit) {
-        fd_ = LoopbackSocket(&port_);
+        fd_ = fixtures::BindLoopback(&port_);
         listen(fd_, 1);
         thread_ = std::thread([this] { Serve(); });
     }
@@ -89,7 +74,7 @@ private:
 class FullBacklogListener {
 public:
     FullBacklogListener() {
-        fd_ = LoopbackSocket(&port_);
+        fd_ = fixtures::BindLoopback(&port_);
         listen(fd_, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;

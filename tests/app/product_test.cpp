@@ -9,6 +9,7 @@
 #include "app/string_util.h"
 #include "app_test_support.h"
 #include "e2e/x_session.h"
+#include "support/gui_test.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ TEST(ProductIdentityTest, BackslashIsAnOrdinaryFileNameCharacter) {
 // Shows the information box for the text and takes the box's place on
 // the screen from the display itself, then closes it as a user would.
 xsession::WindowInfo ShownInfoBox(const wxString& text) {
+    guitest::RealModalDialogs shownForReal;
     xsession::WindowInfo box;
     wxTimer poll;
     int polls = 0;

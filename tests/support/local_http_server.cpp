@@ -8,11 +8,9 @@
 #include <chrono>
 
 namespace fixtures {
-namespace {
 
-// A socket bound to an ephemeral port of 127.0.0.1; its port in `port`.
 int BindLoopback(int* port) {
-    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -22,8 +20,6 @@ int BindLoopback(int* port) {
     *port = ntohs(address.sin_port);
     return fd;
 }
-
-}  // namespace
 
 LocalHttpServer::LocalHttpServer(std::string path, std::string body, HttpPace pace)
     : path_(std::move(path)), body_(std::move(body)), pace_(pace) {

@@ -48,6 +48,10 @@ private:
 // `levels` nested entities to 10^(levels + 1) digits.
 std::string EntityExpandingAnswer(int levels);
 
+// A socket bound to an ephemeral port of 127.0.0.1, not yet listening; its
+// port in `port`.
+int BindLoopback(int* port);
+
 // A port on 127.0.0.1 on which nobody listens: bound, never listened to,
 // then closed.
 int UnusedLocalPort();
