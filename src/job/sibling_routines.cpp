@@ -90,7 +90,8 @@ bool IsReplaceExistFileOrDir(wxString path) {
     wxWindow* top = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
     const wxString question =
         " This file or directory " + path + " already exists.\n Are you sure you want to replace it? ";
-    return wxMessageBox(FitMessageToScreen(question, top), GetDialogTitle(), wxYES_NO | wxICON_INFORMATION, top) == wxNO;
+    return wxMessageBox(FitMessageToScreen(question, top), GetDialogTitle(), wxYES_NO | wxICON_INFORMATION,
+                        top) == wxNO;
 }
 
 wxString FilterPdfPage(const wxString&, const wxString& range) {

@@ -121,7 +121,8 @@ protected:
         ASSERT_EQ(first.where.height, second.where.height);
         ASSERT_EQ(first.pixels.size(), second.pixels.size());
         long difference = 0;
-        for (size_t i = 0; i < first.pixels.size(); ++i) difference += PixelDifference(first.pixels[i], second.pixels[i]);
+        for (size_t i = 0; i < first.pixels.size(); ++i)
+            difference += PixelDifference(first.pixels[i], second.pixels[i]);
         EXPECT_LT(difference, 3L * static_cast<long>(first.pixels.size())) << "another box";
     }
 
@@ -180,10 +181,12 @@ TEST_P(CheckThatCannotStartTest, SaysSoAndCanBeChosenAgain) {
     CloseAndExpectExit();
 }
 
+const char* const kCannotStartNames[] = {"NoOptionFile", "Https", "NotAnAddress"};
+
 INSTANTIATE_TEST_SUITE_P(Addresses, CheckThatCannotStartTest,
                          ::testing::Values("no option file", "https://127.0.0.1:1/vantelix", "not an address"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
-                             return std::string(info.index == 0 ? "NoOptionFile" : info.index == 1 ? "Https" : "NotAnAddress");
+                             return std::string(kCannotStartNames[info.index]);
                          });
 
 // The toolkit's parser showed a technical box at start-up; the file is reset
