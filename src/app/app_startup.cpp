@@ -27,9 +27,11 @@ const char kUnreadableThemeText[] = "The program's theme images cannot be read. 
 wxString GetUserDataBaseDir() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
     if (xdg && xdg[0] == '/') return PathFromSystem(xdg);
+    // A HOME that does not convert is no HOME: an empty text would put the
+    // folder at the root.
     const char* home = std::getenv("HOME");
-    if (home && home[0] == '/') return PathFromSystem(home) + "/.local/share";
-    return wxEmptyString;
+    const wxString homeDir = home && home[0] == '/' ? PathFromSystem(home) : wxString();
+    return homeDir.empty() ? wxString() : homeDir + "/.local/share";
 }
 
 void InitMacAppConfig() {

@@ -1,10 +1,13 @@
 #include "app/app_util.h"
 
+#include <string>
+
 #include <wx/filefn.h>
 #include <wx/stdpaths.h>
 #include <wx/utils.h>
 
 #include "app/string_util.h"
+#include "app/system_path.h"
 
 namespace {
 wxString& InstallDirectoryOverride() {
@@ -13,9 +16,10 @@ wxString& InstallDirectoryOverride() {
 }
 
 // Starts the desktop's opener with one argument, given as an argument
-// vector so that no shell reads it; does not wait.
-bool StartOpener(const wxString& argument) {
-    const wxChar* argv[] = {wxT("xdg-open"), argument.wc_str(), nullptr};
+// vector so that no shell reads it and its bytes arrive as they are; does
+// not wait.
+bool StartOpener(const std::string& argument) {
+    const char* argv[] = {"xdg-open", argument.c_str(), nullptr};
     return wxExecute(argv, wxEXEC_ASYNC) > 0;
 }
 }  // namespace
@@ -36,7 +40,7 @@ void AppUtil::OpenFolder(const wxString& path) {
     // an option; no shell sees it.
     wxString absolute = ToSlashSeparators(path);
     if (!wxIsAbsolutePath(absolute)) absolute = wxGetCwd() + "/" + absolute;
-    StartOpener(absolute);
+    StartOpener(SystemPath(absolute));
 }
 
-bool AppUtil::OpenUrl(const wxString& url) { return !url.empty() && StartOpener(url); }
+bool AppUtil::OpenUrl(const wxString& url) { return !url.empty() && StartOpener(url.utf8_string()); }

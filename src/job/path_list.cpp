@@ -3,6 +3,7 @@
 #include <wx/app.h>
 #include <wx/filedlg.h>
 
+#include "app/file_chooser.h"
 #include "app/file_util.h"
 #include "app/product.h"
 #include "app/product_hooks.h"
@@ -27,20 +28,6 @@ int AppendTravellingPaths(const wxArrayString& paths, wxString& seq, wxArrayStri
 }
 
 void ShowRefusal(const wxString& path) { ShowInfo(" Fail to open file  \n " + path); }
-
-// The file dialog of GTK matches its patterns case-sensitively, while a
-// drop takes REPORT.PDF as well as report.pdf: every letter of the patterns
-// becomes a bracket of its two cases.  The descriptions stay as they are.
-wxString CaseFreeWildcard(const wxString& wildcard) {
-    wxString result;
-    bool inPatterns = false;
-    for (wxUniChar c : wildcard) {
-        if (c == '|') inPatterns = !inPatterns;
-        const wxString lower = wxString(c).Lower(), upper = wxString(c).Upper();
-        result += inPatterns && lower != upper ? "[" + lower + upper + "]" : wxString(c);
-    }
-    return result;
-}
 
 }  // namespace
 
@@ -110,13 +97,17 @@ wxString AcceptChosenFiles(const wxArrayString& paths) {
 }
 
 wxString AddFileDialog(wxString startDir) {
+    const wxString wildcard = DomainProduct::GetProductFilterFileType();
     wxFileDialog dialog(wxTheApp ? wxTheApp->GetTopWindow() : nullptr, "Select One or More Files", startDir,
-                        wxEmptyString, CaseFreeWildcard(DomainProduct::GetProductFilterFileType()),
-                        wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE, wxDefaultPosition, wxDefaultSize,
-                        "filedlg");
+                        wxEmptyString, wildcard, wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE, wxDefaultPosition,
+                        wxDefaultSize, "filedlg");
+    // Scanners write REPORT.PDF, old archives names that are no UTF-8: the
+    // dialog lists them as a drop takes them.
+    MatchPatternsOnNameBytes(dialog, wildcard);
     if (dialog.ShowModal() != wxID_OK) return wxEmptyString;
-    wxArrayString paths;
-    dialog.GetPaths(paths);
+    wxArrayString toolkitPaths;
+    dialog.GetPaths(toolkitPaths);
+    const wxArrayString paths = ChosenPaths(dialog, toolkitPaths);
     if (paths.empty()) return wxEmptyString;
     return AcceptChosenFiles(paths);
 }

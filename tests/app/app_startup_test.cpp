@@ -9,6 +9,7 @@
 #include <wx/frame.h>
 #include <wx/msgdlg.h>
 #include <wx/stdpaths.h>
+#include <wx/strconv.h>
 #include <wx/wfstream.h>
 #include <wx/zipstrm.h>
 
@@ -30,25 +31,45 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Sets XDG_DATA_HOME for the life of the object.
-class ScopedDataHome {
+// Sets (or, with no value, removes) an environment variable for the life of
+// the object.
+class ScopedVariable {
 public:
-    explicit ScopedDataHome(const std::string& dir) {
-        const char* old = std::getenv("XDG_DATA_HOME");
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        const char* old = std::getenv(name);
         hadOld_ = old != nullptr;
         if (old) old_ = old;
-        setenv("XDG_DATA_HOME", dir.c_str(), 1);
+        Set(value);
     }
-    ~ScopedDataHome() {
-        if (hadOld_)
-            setenv("XDG_DATA_HOME", old_.c_str(), 1);
-        else
-            unsetenv("XDG_DATA_HOME");
-    }
+    ~ScopedVariable() { Set(hadOld_ ? old_.c_str() : nullptr); }
 
 private:
+    void Set(const char* value) {
+        if (value)
+            setenv(name_.c_str(), value, 1);
+        else
+            unsetenv(name_.c_str());
+    }
+    std::string name_;
     bool hadOld_ = false;
     std::string old_;
+};
+
+class ScopedDataHome : public ScopedVariable {
+public:
+    explicit ScopedDataHome(const std::string& dir) : ScopedVariable("XDG_DATA_HOME", dir.c_str()) {}
+};
+
+// The file-name conversion of a legacy multibyte locale (EUC-JP), for the
+// life of the object: a name in Latin-1 does not convert there.
+class ScopedLegacyFileNames {
+public:
+    ScopedLegacyFileNames() : previous_(wxConvFileName) { wxConvFileName = &legacy_; }
+    ~ScopedLegacyFileNames() { wxConvFileName = previous_; }
+
+private:
+    wxCSConv legacy_{"EUC-JP"};
+    wxMBConv* previous_;
 };
 
 const std::string kIdentifierFolder = "com.maroquil.VERANTH_KELD";
@@ -97,6 +118,27 @@ TEST(StartupTest, RelativeDataHomeFallsBackToHome) {
     const char* home = std::getenv("HOME");
     ASSERT_TRUE(home);
     EXPECT_EQ(GetUserDataBaseDir(), wxString::FromUTF8(home) + "/.local/share");
+}
+
+// A name from the environment that does not convert never becomes a folder
+// at the root of the file system: it counts as missing.
+TEST(StartupTest, ANameFromTheEnvironmentThatDoesNotConvertIsNoFolder) {
+    const struct {
+        const char* dataHome;
+        const char* home;
+        const char* base;
+    } cases[] = {
+        {nullptr, "/home/caf\xe9", ""},
+        {"/data/caf\xe9", "/home/user", ""},
+        {nullptr, "/home/user", "/home/user/.local/share"},
+    };
+    ScopedLegacyFileNames legacy;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.home);
+        ScopedVariable dataHome("XDG_DATA_HOME", c.dataHome);
+        ScopedVariable home("HOME", c.home);
+        EXPECT_EQ(GetUserDataBaseDir().utf8_string(), c.base);
+    }
 }
 
 struct RunResult {

@@ -6,6 +6,7 @@
 #include <wx/filename.h>
 #include <wx/stdpaths.h>
 
+#include "app/system_path.h"
 #include "app_test_support.h"
 #include "support/recording_opener.h"
 
@@ -17,6 +18,17 @@ TEST(OpenFolderTest, FolderWithBlanksAndQuotesIsOneArgument) {
     std::filesystem::create_directory(folder);
     guitest::RecordingOpener opener;
     AppUtil::OpenFolder(wxString::FromUTF8(folder));
+    EXPECT_EQ(opener.FirstStart(), "1\n" + folder + "\n");
+}
+
+// "café" in Latin-1, as an old archive leaves it: the opener gets the
+// folder's own bytes, not a UTF-8 text of the characters standing for them.
+TEST(OpenFolderTest, AFolderNamedInLatin1ReachesTheOpenerWithItsBytes) {
+    fixtures::TempDir target;
+    const std::string folder = target.File("caf\xe9");
+    std::filesystem::create_directory(folder);
+    guitest::RecordingOpener opener;
+    AppUtil::OpenFolder(PathFromSystem(folder.c_str()));
     EXPECT_EQ(opener.FirstStart(), "1\n" + folder + "\n");
 }
 

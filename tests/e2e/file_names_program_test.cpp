@@ -1,7 +1,7 @@
 // Files the user adds by their names: PDFs in a folder whose name is no
 // UTF-8 (Linux names are bytes), dropped from outside through the X
-// drag-and-drop protocol, and PDFs whose extension is written in capitals,
-// chosen in the add-files dialog.  Each is added and encrypted like any
+// drag-and-drop protocol, and PDFs whose extension is written in capitals
+// or whose names are no UTF-8, chosen in the add-files dialog.  Each is added and encrypted like any
 // other; the outputs are read back with qpdf and poppler.
 #include <filesystem>
 #include <set>
@@ -11,13 +11,11 @@
 #include <gtest/gtest.h>
 
 #include "e2e/program_fixture.h"
-#include "e2e/x_session.h"
 #include "support/external_reader.h"
 
 namespace {
 
 using namespace e2e;
-using xsession::Xdotool;
 namespace fs = std::filesystem;
 
 // "café" written in Latin-1: its "é" is the byte 0xE9, which is no UTF-8.
@@ -78,30 +76,31 @@ TEST_F(FileNamesProgramTest, TheAddFilesDialogListsPdfsWhateverTheCaseOfTheirExt
         fixtures::WritePlainPdf(folder + "/" + name, 1);
     StartProgram();
 
-    Focus(frame_);
-    ASSERT_TRUE(Xdotool({"key", "alt+f"}));
-    Sleep(300);
-    ASSERT_TRUE(Xdotool({"key", "Return"}));
-    const unsigned long dialog = xsession::WaitForWindow(program_.pid(), kFileDialogTitle, 15000);
-    ASSERT_NE(dialog, 0u) << "no add-files dialog";
-    Sleep(300);
-    TypeIntoLocation(dialog, folder + "/");
-    Sleep(800);
-    // Into the dialog's file list, then every file it lists chosen.
-    const xsession::WindowInfo box = xsession::Geometry(dialog);
-    ASSERT_TRUE(Xdotool({"mousemove", "--sync", std::to_string(box.x + box.width * 2 / 3),
-                         std::to_string(box.y + box.height * 2 / 3)}));
-    ASSERT_TRUE(Xdotool({"click", "1"}));
-    Sleep(300);
-    ASSERT_TRUE(Xdotool({"key", "ctrl+a"}));
-    Sleep(300);
-    ASSERT_TRUE(Xdotool({"key", "Return"}));
-    ASSERT_TRUE(xsession::WaitForWindowGone(program_.pid(), dialog, 15000)) << "the dialog stays";
-    Sleep(500);
+    ASSERT_NO_FATAL_FAILURE(AddEveryListedFileThroughMenu(folder));
     ASSERT_NO_FATAL_FAILURE(ExpectOnlyTheMainWindow());
 
     ASSERT_NO_FATAL_FAILURE(EncryptAndExpect({"UPPER_encryption.pdf", "SCAN0001_encryption.pdf", "FILE_encryption.pdf",
                       "lower_encryption.pdf"}));
+    CloseAndExpectExit();
+}
+
+// GTK matches its patterns against the name it displays, which for a name
+// that is no UTF-8 ends in " (invalid encoding)"; the dialog must still list
+// these PDFs, and nothing else, and hand over their names' bytes.
+TEST_F(FileNamesProgramTest, TheAddFilesDialogListsPdfsNamedInLatin1AndAddsThem) {
+    const std::string folder = home_.File("old archive");
+    fs::create_directory(folder);
+    const std::string lower = std::string(kLatin1Folder) + ".pdf", upper = "CAF\xe9.PDF";
+    fixtures::WritePlainPdf(folder + "/" + lower, 2);
+    fixtures::WritePlainPdf(folder + "/" + upper, 1);
+    // Chosen too if the dialog listed it, and then refused in a box.
+    fixtures::WriteTextFile(folder + "/" + lower + ".txt", "not a PDF");
+    StartProgram();
+
+    ASSERT_NO_FATAL_FAILURE(AddEveryListedFileThroughMenu(folder));
+    ASSERT_NO_FATAL_FAILURE(ExpectOnlyTheMainWindow());
+
+    ASSERT_NO_FATAL_FAILURE(EncryptAndExpect({"caf\xe9_encryption.pdf", "CAF\xe9_encryption.pdf"}));
     CloseAndExpectExit();
 }
 

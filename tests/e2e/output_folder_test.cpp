@@ -1,7 +1,8 @@
-// Another output folder after a run, chosen the way a user chooses it: the
-// output pane's browse button, the folder's path typed into the directory
-// dialog, then Start.  The files already encrypted into the old folder are
-// encrypted again into the new one.
+// The output folder chosen the way a user chooses it: the output pane's
+// browse button, then the folder's path typed into the directory dialog or
+// the folder picked in its list.  After a run, the files already encrypted
+// into the old folder are encrypted again into the new one; a folder whose
+// name is no UTF-8 is taken, shown and remembered like any other.
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -13,6 +14,7 @@
 #include "e2e/program_fixture.h"
 #include "e2e/x_session.h"
 #include "support/external_reader.h"
+#include "support/recording_opener.h"
 
 namespace {
 
@@ -22,13 +24,15 @@ const char kFolderDialogTitle[] = "Select a output folder";
 
 class OutputFolderTest : public ProgramTest {
 protected:
-    // Finds the browse button by its normal image in the bottom strip of
-    // the window, where the output pane lies; its centre in panel
-    // coordinates.  Its place follows the label's width, which depends on
-    // the fonts at hand, so it is looked for rather than computed.
-    bool FindBrowseButton(int* x, int* y) {
+    // Finds the output pane's button ("browse" or "open") by its normal
+    // image in the bottom strip of the window, where the pane lies; its
+    // centre in panel coordinates.  Its place follows the label's width,
+    // which depends on the fonts at hand, so it is looked for rather than
+    // computed.
+    bool FindButton(const std::string& name, int* x, int* y) {
         int imageWidth = 0, imageHeight = 0, width = 0, height = 0;
-        const std::vector<unsigned> image = ReadThemeImage("image/output/browse-normal.png", &imageWidth, &imageHeight);
+        const std::vector<unsigned> image =
+            ReadThemeImage("image/output/" + name + "-normal.png", &imageWidth, &imageHeight);
         if (image.empty()) return false;
         const std::vector<unsigned> shot = xsession::Capture(frame_, &width, &height);
         const int row = imageHeight / 2, margin = 8;  // the middle row, clear of the rounded ends
@@ -47,13 +51,48 @@ protected:
         return false;
     }
 
+    void ClickButton(const std::string& name) {
+        int x = 0, y = 0;
+        // A pointer left over the button shows it in another image.
+        const xsession::WindowInfo frame = xsession::Geometry(frame_);
+        ASSERT_TRUE(xsession::Xdotool(
+            {"mousemove", "--sync", std::to_string(frame.x + 2), std::to_string(frame.y + frame.height - 2)}));
+        ASSERT_TRUE(PollFor([&] { return FindButton(name, &x, &y); }, 10000)) << "no " << name << " button in sight";
+        ClickPanel(x, y);
+    }
+
     // The browse button, then the folder's path typed into the dialog's
     // location field.
     void ChooseOutputFolder(const std::string& folder) {
-        int x = 0, y = 0;
-        ASSERT_TRUE(PollFor([&] { return FindBrowseButton(&x, &y); }, 10000)) << "no browse button in sight";
-        ClickPanel(x, y);
+        ASSERT_NO_FATAL_FAILURE(ClickButton("browse"));
         TypePathIntoDialog(kFolderDialogTitle, folder);
+    }
+
+    // The browse button, then the first folder that the dialog lists where
+    // it opens picked with the keyboard, and "Open".
+    void PickFirstListedFolder() {
+        ASSERT_NO_FATAL_FAILURE(ClickButton("browse"));
+        const unsigned long dialog = xsession::WaitForWindow(program_.pid(), kFolderDialogTitle, 15000);
+        ASSERT_NE(dialog, 0u) << "no folder dialog";
+        Sleep(500);
+        Focus(dialog);
+        const xsession::WindowInfo box = xsession::Geometry(dialog);
+        ASSERT_TRUE(xsession::Xdotool({"mousemove", "--sync", std::to_string(box.x + box.width * 2 / 3),
+                                       std::to_string(box.y + box.height * 2 / 3)}));
+        ASSERT_TRUE(xsession::Xdotool({"click", "1"}));
+        Sleep(300);
+        ASSERT_TRUE(xsession::Xdotool({"key", "Down"}));
+        Sleep(300);
+        ASSERT_TRUE(xsession::Xdotool({"key", "alt+o"}));
+        ASSERT_TRUE(xsession::WaitForWindowGone(program_.pid(), dialog, 15000)) << "the dialog stays";
+        Sleep(300);
+    }
+
+    // Makes the output folder remembered from an earlier session `folder`.
+    void RememberOutputFolder(const std::string& folder) {
+        fixtures::WriteTextFile(userDir_ + "/VERANTH_KELD.cfg",
+                                "<setting><last-convert-dir>" + files_->path() + "</last-convert-dir><last-output-dir>" +
+                                    folder + "</last-output-dir></setting>");
     }
 
     int FinishedLines() const {
@@ -94,6 +133,39 @@ TEST_F(OutputFolderTest, AfterARunANewFolderChosenInTheDialogGetsEveryFile) {
     CloseAndExpectExit();
     const std::string settings = fixtures::ReadFileBytes(userDir_ + "/VERANTH_KELD.cfg");
     EXPECT_NE(settings.find("<last-output-dir>" + newDir + "</last-output-dir>"), std::string::npos) << settings;
+}
+
+// "café" in Latin-1, as an old archive or USB stick leaves it: its "é" is
+// the byte 0xE9, which is no UTF-8.
+TEST_F(OutputFolderTest, AFolderNamedInLatin1IsTakenUsedShownAndRemembered) {
+    const std::string parent = home_.File("parent");
+    const std::string folder = parent + "/caf\xe9";
+    std::filesystem::create_directories(folder);
+    RememberOutputFolder(parent);  // the dialog opens there, listing only the folder
+    fixtures::RecordingOpener opener;
+    StartProgram();
+
+    ASSERT_NO_FATAL_FAILURE(PickFirstListedFolder());
+    ASSERT_NO_FATAL_FAILURE(ExpectOnlyTheMainWindow());
+    AddFileThroughMenu(files_->File("alpha.pdf"));
+    SetUserPassword(kPassword);
+    ClickStartOrStop();
+    const std::string output = folder + "/alpha_encryption.pdf";
+    ASSERT_TRUE(PollFor([&] { return FinishedLines() == 1; }, 30000)) << Log() << Errors();
+    EXPECT_EQ(FolderEntries(folder), std::set<std::string>{"alpha_encryption.pdf"});
+    EXPECT_EQ(reader::QpdfCheck(output, kPassword), 0);
+    EXPECT_EQ(reader::PdfinfoWithUserPassword(output, kPassword), 0);
+
+    ASSERT_NO_FATAL_FAILURE(ClickButton("open"));
+    EXPECT_EQ(opener.FirstStart(), "1\n" + folder + "\n");
+    CloseAndExpectExit();
+
+    // The next session starts with it, and opens it.
+    StartProgram();
+    ASSERT_NO_FATAL_FAILURE(ClickButton("open"));
+    ASSERT_TRUE(opener.WaitForArguments(2)) << opener.Arguments();
+    EXPECT_EQ(opener.Arguments(), folder + "\n" + folder + "\n");
+    CloseAndExpectExit();
 }
 
 }  // namespace

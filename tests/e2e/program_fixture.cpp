@@ -112,7 +112,7 @@ void ProgramTest::SetUp() {
 
 void ProgramTest::StartProgram(const std::string& program, const std::map<std::string, std::string>& env) {
     std::map<std::string, std::string> environment = env;
-    environment["XDG_DATA_HOME"] = home_.File("data");
+    environment.emplace("XDG_DATA_HOME", home_.File("data"));
     ASSERT_TRUE(program_.Start(program, home_.path(), environment, home_.File("stderr")));
     frame_ = xsession::WaitForWindow(program_.pid(), kTitle, 30000);
     ASSERT_NE(frame_, 0u) << Errors();
@@ -163,12 +163,37 @@ void ProgramTest::Focus(unsigned long window) {
     Sleep(100);
 }
 
-void ProgramTest::AddFileThroughMenu(const std::string& path) {
+void ProgramTest::ChooseFromFileMenu(int item) {
     Focus(frame_);
     ASSERT_TRUE(Xdotool({"key", "alt+f"}));
     Sleep(300);
+    for (int i = 0; i < item; ++i) ASSERT_TRUE(Xdotool({"key", "Down"}));
     ASSERT_TRUE(Xdotool({"key", "Return"}));
+}
+
+void ProgramTest::AddFileThroughMenu(const std::string& path) {
+    ASSERT_NO_FATAL_FAILURE(ChooseFromFileMenu(0));
     TypePathIntoDialog(kFileDialogTitle, path);
+}
+
+void ProgramTest::AddEveryListedFileThroughMenu(const std::string& folder) {
+    ASSERT_NO_FATAL_FAILURE(ChooseFromFileMenu(0));
+    const unsigned long dialog = xsession::WaitForWindow(program_.pid(), kFileDialogTitle, 15000);
+    ASSERT_NE(dialog, 0u) << "no add-files dialog";
+    Sleep(300);
+    TypeIntoLocation(dialog, folder + "/");
+    Sleep(800);
+    // Into the dialog's file list, then every file it lists chosen.
+    const xsession::WindowInfo box = xsession::Geometry(dialog);
+    ASSERT_TRUE(Xdotool({"mousemove", "--sync", std::to_string(box.x + box.width * 2 / 3),
+                         std::to_string(box.y + box.height * 2 / 3)}));
+    ASSERT_TRUE(Xdotool({"click", "1"}));
+    Sleep(300);
+    ASSERT_TRUE(Xdotool({"key", "ctrl+a"}));
+    Sleep(300);
+    ASSERT_TRUE(Xdotool({"key", "Return"}));
+    ASSERT_TRUE(xsession::WaitForWindowGone(program_.pid(), dialog, 15000)) << "the dialog stays";
+    Sleep(500);
 }
 
 void ProgramTest::TypePathIntoDialog(const std::string& title, const std::string& path) {

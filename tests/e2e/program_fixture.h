@@ -53,7 +53,8 @@ protected:
     void SetUp() override;
 
     // The built program, or a copy of it installed elsewhere, with these
-    // variables added to its environment.
+    // variables added to its environment (XDG_DATA_HOME is the test's own
+    // data/ unless given).
     void StartProgram(const std::string& program = ProgramPath(),
                       const std::map<std::string, std::string>& env = {});
     // The pointer comes from outside the control first, as a hand would:
@@ -61,8 +62,14 @@ protected:
     // `clicks` 2 is a double-click at the desktop tool's usual pace.
     void ClickPanel(int x, int y, int clicks = 1);
     void Focus(unsigned long window);
+    // The File menu's item at this place (0 "Add File(s)...", 1 "Open log
+    // file directory"), chosen with the keyboard.
+    void ChooseFromFileMenu(int item);
     // File > "Add File(s)...", then the path typed into the file dialog.
     void AddFileThroughMenu(const std::string& path);
+    // File > "Add File(s)...", the folder typed into the dialog, then every
+    // file the dialog lists there chosen at once.
+    void AddEveryListedFileThroughMenu(const std::string& folder);
     // The path typed into the location field of the open file or folder
     // dialog with this title, then Return; waits until the dialog is gone.
     void TypePathIntoDialog(const std::string& title, const std::string& path);

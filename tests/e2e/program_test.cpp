@@ -4,6 +4,7 @@
 // stop buttons, the window's close box.  Outputs are read back with qpdf and
 // poppler.
 #include <chrono>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <thread>
@@ -13,6 +14,7 @@
 #include "e2e/program_fixture.h"
 #include "e2e/x_session.h"
 #include "support/external_reader.h"
+#include "support/recording_opener.h"
 
 namespace {
 
@@ -106,6 +108,21 @@ TEST_F(ProgramTest, ClosingDuringARunWithOkEndsTheProgramWithoutHalfWrittenFiles
         SCOPED_TRACE(name);
         EXPECT_EQ(reader::QpdfCheck(Out(name), kPassword), 0);
     }
+}
+
+// The per-user folder below a folder named "café" in Latin-1 (the byte
+// 0xE9, no UTF-8): the desktop's opener gets the log folder's own bytes.
+TEST_F(ProgramTest, OpenLogFileDirectoryHandsTheOpenerTheFoldersBytes) {
+    const std::string dataHome = home_.File("caf\xe9") + "/data";
+    const std::string logFolder = dataHome + "/" + kIdentifierFolder + "/Log";
+    fixtures::RecordingOpener opener;
+    StartProgram(ProgramPath(), {{"XDG_DATA_HOME", dataHome}});
+
+    ASSERT_NO_FATAL_FAILURE(ChooseFromFileMenu(1));
+    EXPECT_EQ(opener.FirstStart(), "1\n" + logFolder + "\n");
+    EXPECT_TRUE(std::filesystem::is_directory(logFolder));
+    ASSERT_NO_FATAL_FAILURE(ExpectOnlyTheMainWindow());
+    CloseAndExpectExit();
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include <gtk/gtk.h>
+
 #include <gtest/gtest.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
@@ -239,13 +241,49 @@ TEST_F(PathListTest, DialogAsksForExistingFilesOfTheProductType) {
     const ShownFileDialog& d = fileDialogs[0];
     EXPECT_EQ(d.message, "Select One or More Files");
     EXPECT_EQ(d.directory, "/tmp");
-    // The description as the product words it; the pattern in both cases of
-    // every letter, since the dialog matches case-sensitively.
-    EXPECT_EQ(d.wildcard, "PDF files(*.pdf)|*.[pP][dD][fF];");
-    EXPECT_EQ(DomainProduct::GetProductFilterFileType(), "PDF files(*.pdf)|*.pdf;");
+    EXPECT_EQ(d.wildcard, DomainProduct::GetProductFilterFileType());
     // The window name is not checked: GTK's native dialog keeps a name of its own.
     const long wanted = wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE;
     EXPECT_EQ(d.style & wanted, wanted);
+}
+
+// GTK would match the patterns case-sensitively, and against the name it
+// displays ("caf\ufffd.pdf (invalid encoding)" for a name in Latin-1): the
+// dialog's one filter matches the bytes of the names instead, in any case.
+TEST_F(PathListTest, DialogListsTheProductsFilesByTheBytesOfTheirNames) {
+    const struct {
+        const char* path;
+        bool listed;
+    } cases[] = {
+        {"/d/lower.pdf", true},         {"/d/caf\xe9.pdf", true},  {"/d/CAF\xe9.PDF", true},
+        {"/d/Scan.Pdf", true},          {"/caf\xe9/a.pdf", true},  {"/d/caf\xe9.pdf.txt", false},
+        {"/d/notes.txt", false},        {"/d/pdf", false},          {"/d/a.pdfx", false},
+    };
+    guitest::DialogRecorder dialogs(wxID_CANCEL);
+    std::vector<std::string> filterNames;
+    std::vector<bool> listed;
+    dialogs.OnDialog([&](wxDialog* dialog) {
+        GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog->GetHandle());
+        GSList* filters = gtk_file_chooser_list_filters(chooser);
+        for (GSList* f = filters; f; f = f->next) filterNames.push_back(gtk_file_filter_get_name(GTK_FILE_FILTER(f->data)));
+        g_slist_free(filters);
+        GtkFileFilter* filter = gtk_file_chooser_get_filter(chooser);
+        for (const auto& c : cases) {
+            gchar* shown = g_filename_display_basename(c.path);
+            GtkFileFilterInfo info{};
+            info.contains = static_cast<GtkFileFilterFlags>(GTK_FILE_FILTER_FILENAME | GTK_FILE_FILTER_DISPLAY_NAME);
+            info.filename = c.path;
+            info.display_name = shown;
+            listed.push_back(filter && gtk_file_filter_filter(filter, &info));
+            g_free(shown);
+        }
+    });
+
+    AddFileDialog("/tmp");
+
+    EXPECT_EQ(filterNames, std::vector<std::string>{"PDF files(*.pdf)"});
+    ASSERT_EQ(listed.size(), std::size(cases));
+    for (size_t i = 0; i < listed.size(); ++i) EXPECT_EQ(listed[i], cases[i].listed) << cases[i].path;
 }
 
 TEST_F(PathListTest, DialogClosedWithOkButNoFileGivesTheEmptyList) {

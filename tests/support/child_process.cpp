@@ -28,6 +28,7 @@ bool ChildProcess::Start(const std::string& program, const std::string& cwd,
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
+    reaped_ = false;  // a second start of the same object
     pid_ = fork();
     if (pid_ < 0) return false;
     if (pid_ == 0) {

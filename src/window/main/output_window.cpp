@@ -9,6 +9,7 @@
 #include "app/app_events.h"
 #include "app/app_util.h"
 #include "app/domain_config.h"
+#include "app/file_chooser.h"
 #include "app/image_util.h"
 #include "app/product.h"
 #include "app/run_state.h"
@@ -143,7 +144,10 @@ void OutputWindow::FindTarget(wxCommandEvent&) {
 void OutputWindow::OnSelectFolder(wxCommandEvent&) {
     wxDirDialog dialog(this, "Select a output folder", GetFolderPath(), 0, wxDefaultPosition, wxDefaultSize);
     if (dialog.ShowModal() != wxID_OK) return;
-    AcceptChosenFolder(dialog.GetPath());
+    wxArrayString toolkitPath;
+    toolkitPath.Add(dialog.GetPath());
+    const wxArrayString chosen = ChosenPaths(dialog, toolkitPath);
+    AcceptChosenFolder(chosen.empty() ? wxString() : chosen[0]);
 }
 
 void OutputWindow::AcceptChosenFolder(const wxString& path) {
