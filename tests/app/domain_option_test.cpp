@@ -14,6 +14,7 @@
 #include "app/bounded_xml.h"
 #include "app/product.h"
 #include "app_test_support.h"
+#include "support/flooding_http_server.h"
 #include "support/gui_test.h"
 #include "support/local_http_server.h"
 
@@ -262,6 +263,17 @@ TEST_F(UpdateCheckTest, ServerThatNeverAnswersEndsInAnEmptyAnswer) {
     EXPECT_EQ(answers_, 1);
     EXPECT_TRUE(answer_.empty());
     EXPECT_LT(waited, std::chrono::seconds(3 * DomainOption::kUpdateTimeoutSeconds));
+}
+
+// A hostile server may send without end: the check hangs up soon after its
+// size cap instead of holding all it is sent until the deadline.
+TEST_F(UpdateCheckTest, AnEndlessAnswerEndsEmptySoonAfterTheCap) {
+    fixtures::FloodingServer server(128LL << 20);
+    ASSERT_TRUE(Check("http://127.0.0.1:" + std::to_string(server.port()) + "/vantelix"));
+    EXPECT_EQ(answers_, 1);
+    EXPECT_TRUE(answer_.empty());
+    // What the loopback's buffers took in besides the cap.
+    EXPECT_LT(server.Sent(), 32LL << 20) << "the answer was read far past the cap";
 }
 
 TEST_F(UpdateCheckTest, AddressWithoutSchemeFetchesNothing) {
