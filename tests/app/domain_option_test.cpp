@@ -139,6 +139,10 @@ TEST(UpdateDocumentTest, ADocumentPastTheLimitsGivesNoVersion) {
     for (const auto& c : cases) EXPECT_EQ(VersionIn(c.xml), c.version) << c.name;
 }
 
+// Each version stands in the attribute as written.  Character references
+// put in what must reach the version rule but could not stand there as it
+// is: a "<" would make the document malformed, and a line feed would be
+// read as a space.
 TEST(UpdateDocumentTest, OnlyAShortVersionTextIsAVersion) {
     const struct {
         std::string version;
@@ -146,12 +150,13 @@ TEST(UpdateDocumentTest, OnlyAShortVersionTextIsAVersion) {
     } cases[] = {
         {"2.2.0", true},
         {"10.0.1-beta_2+build.7", true},
+        {"2.3.0-RC1", true},
         {std::string(kMaxVersionLength, '9'), true},
         {std::string(kMaxVersionLength + 1, '9'), false},
         {std::string(60000, '9'), false},
-        {"2.2\n.0", false},
+        {"2.2&#10;.0", false},
         {"2.2.0 ", false},
-        {"2.2.0<b>", false},
+        {"2.2.0&#60;b&#62;", false},
         {"2.\xC3\xA9", false},
         {"2.2.0&#x202E;", false},
     };
