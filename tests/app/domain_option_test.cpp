@@ -14,6 +14,7 @@
 #include "app/bounded_xml.h"
 #include "app/product.h"
 #include "app_test_support.h"
+#include "support/flooding_http_server.h"
 #include "support/gui_test.h"
 #include "support/local_http_server.h"
 
@@ -138,6 +139,10 @@ TEST(UpdateDocumentTest, ADocumentPastTheLimitsGivesNoVersion) {
     for (const auto& c : cases) EXPECT_EQ(VersionIn(c.xml), c.version) << c.name;
 }
 
+// Each version stands in the attribute as written.  Character references
+// put in what must reach the version rule but could not stand there as it
+// is: a "<" would make the document malformed, and a line feed would be
+// read as a space.
 TEST(UpdateDocumentTest, OnlyAShortVersionTextIsAVersion) {
     const struct {
         std::string version;
@@ -145,12 +150,13 @@ TEST(UpdateDocumentTest, OnlyAShortVersionTextIsAVersion) {
     } cases[] = {
         {"2.2.0", true},
         {"10.0.1-beta_2+build.7", true},
+        {"2.3.0-RC1", true},
         {std::string(kMaxVersionLength, '9'), true},
         {std::string(kMaxVersionLength + 1, '9'), false},
         {std::string(60000, '9'), false},
-        {"2.2\n.0", false},
+        {"2.2&#10;.0", false},
         {"2.2.0 ", false},
-        {"2.2.0<b>", false},
+        {"2.2.0&#60;b&#62;", false},
         {"2.\xC3\xA9", false},
         {"2.2.0&#x202E;", false},
     };
@@ -262,6 +268,17 @@ TEST_F(UpdateCheckTest, ServerThatNeverAnswersEndsInAnEmptyAnswer) {
     EXPECT_EQ(answers_, 1);
     EXPECT_TRUE(answer_.empty());
     EXPECT_LT(waited, std::chrono::seconds(3 * DomainOption::kUpdateTimeoutSeconds));
+}
+
+// A hostile server may send without end: the check hangs up soon after its
+// size cap instead of holding all it is sent until the deadline.
+TEST_F(UpdateCheckTest, AnEndlessAnswerEndsEmptySoonAfterTheCap) {
+    fixtures::FloodingServer server(128LL << 20);
+    ASSERT_TRUE(Check("http://127.0.0.1:" + std::to_string(server.port()) + "/vantelix"));
+    EXPECT_EQ(answers_, 1);
+    EXPECT_TRUE(answer_.empty());
+    // What the loopback's buffers took in besides the cap.
+    EXPECT_LT(server.Sent(), 32LL << 20) << "the answer was read far past the cap";
 }
 
 TEST_F(UpdateCheckTest, AddressWithoutSchemeFetchesNothing) {

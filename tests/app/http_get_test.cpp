@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/flooding_http_server.h"
 #include "support/local_http_server.h"
 
 namespace {
@@ -24,49 +25,6 @@ const char kPath[] = "/doc.xml";
 HttpAddress At(const fixtures::LocalHttpServer& server, const std::string& path = kPath) {
     return HttpAddress{"127.0.0.1", std::to_string(server.port()), path};
 }
-
-// Answers one request with a success head and then sends without end, as a
-// hostile server can, until the other side goes or `limit` bytes are out.
-class FloodingServer {
-public:
-    explicit FloodingServer(long long limit) : limit_(limit) {
-        fd_ = fixtures::BindLoopback(&port_);
-        listen(fd_, 1);
-        thread_ = std::thread([this] { Serve(); });
-    }
-    ~FloodingServer() {
-        shutdown(fd_, SHUT_RDWR);
-        close(fd_);
-        if (thread_.joinable()) thread_.join();
-    }
-    int port() const { return port_; }
-    // Bytes the client took before it hung up; waits until the flood ends.
-    long long Sent() {
-        if (thread_.joinable()) thread_.join();
-        return sent_;
-    }
-
-private:
-    void Serve() {
-        const int client = accept(fd_, nullptr, nullptr);
-        if (client < 0) return;
-        char request[4096];
-        (void)recv(client, request, sizeof request, 0);
-        const std::string head = "HTTP/1.0 200 OK\r\nContent-Type: text/xml\r\n\r\n";
-        const std::vector<char> chunk(1 << 16, 'x');
-        ssize_t written = send(client, head.data(), head.size(), MSG_NOSIGNAL);
-        while (written > 0 && sent_ < limit_) {
-            written = send(client, chunk.data(), chunk.size(), MSG_NOSIGNAL);
-            if (written > 0) sent_ += written;
-        }
-        close(client);
-    }
-    long long limit_;
-    long long sent_ = 0;
-    int fd_ = -1;
-    int port_ = 0;
-    std::thread thread_;
-};
 
 // A listener whose accept queue is full and that never accepts: the system
 // then drops further connection requests unanswered, as a firewall that
@@ -126,7 +84,7 @@ TEST(HttpGetTest, AnAnswerPastTheCapIsNoAnswer) {
 // could send without end, and the program would hold all of it.
 TEST(HttpGetTest, AnEndlessAnswerIsLeftSoonAfterTheCap) {
     const long long flood = 500LL << 20;
-    FloodingServer server(flood);
+    fixtures::FloodingServer server(flood);
     std::string body;
     EXPECT_FALSE(HttpGet(HttpAddress{"127.0.0.1", std::to_string(server.port()), kPath}, milliseconds(20000),
                          64 * 1024, &body));

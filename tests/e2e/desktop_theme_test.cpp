@@ -22,12 +22,14 @@ struct TextPlace {
     int x, y, width, height;
 };
 
-// From the layout: the list at (15, 3) under a 20-pixel label row; the
-// settings pane at y 210 with its rows at 12 and 102 and its labels right of
-// a box at x 30; the output pane at (10, 580 - 72) with its field 26 lower.
+// From the layout: the list at (15, 3) with a 20-pixel label row, its first
+// row below that, right of a 20-pixel label column; the settings pane at
+// y 210 with its rows at 12 and 102 and its labels right of a box at x 30;
+// the output pane at (10, 580 - 72) with its field 26 lower.
 const int kSettingsTop = 210, kOutputTop = 580 - 72;
 const TextPlace kTextPlaces[] = {
     {"the list's column label", 42, 6, 50, 14},
+    {"the file name in the list's first row", 40, 27, 60, 18},
     {"the check box label \"User Password\"", 54, kSettingsTop + 12, 80, 16},
     {"the typed password's dots", kUserPasswordFieldX - 70, kUserPasswordFieldY - 6, 140, 12},
     {"the method label \"128 bits AES\"", 54, kSettingsTop + 102, 60, 16},
@@ -47,6 +49,8 @@ class DesktopThemeTest : public ProgramTest, public ::testing::WithParamInterfac
 
 TEST_P(DesktopThemeTest, TextsStayDarkOnTheWindowsLightGround) {
     StartProgram(ProgramPath(), {{"GTK_THEME", GetParam()}});
+    AddFileThroughMenu(files_->File("alpha.pdf"));  // a row whose cells show texts
+    ASSERT_NO_FATAL_FAILURE(ExpectOnlyTheMainWindow());
     SetUserPassword("Secret42");
     Sleep(300);
 
