@@ -32,6 +32,15 @@ std::vector<NamedPatterns> FiltersOf(const wxString& wildcard) {
     return filters;
 }
 
+// True when the file name matches one of the patterns ("*.pdf" and the
+// like), letters of any case.
+bool MatchesAnyPattern(const wxString& name, const wxArrayString& patterns) {
+    const wxString lowerName = name.Lower();
+    for (const wxString& pattern : patterns)
+        if (wxMatchWild(pattern.Lower(), lowerName, false)) return true;
+    return false;
+}
+
 gboolean MatchesByBytes(const GtkFileFilterInfo* info, gpointer data) {
     const auto* patterns = static_cast<const wxArrayString*>(data);
     // Local files have their path; anything else only its displayed name.
@@ -51,13 +60,6 @@ GtkFileFilter* FilterOnNameBytes(const NamedPatterns& named) {
 
 }  // namespace
 
-bool MatchesAnyPattern(const wxString& name, const wxArrayString& patterns) {
-    const wxString lowerName = name.Lower();
-    for (const wxString& pattern : patterns)
-        if (wxMatchWild(pattern.Lower(), lowerName, false)) return true;
-    return false;
-}
-
 wxArrayString ChosenPaths(const wxDialog& dialog, const wxArrayString& toolkitPaths) {
     GtkFileChooser* chooser = ChooserOf(dialog);
     GSList* names = chooser ? gtk_file_chooser_get_filenames(chooser) : nullptr;
@@ -69,6 +71,11 @@ wxArrayString ChosenPaths(const wxDialog& dialog, const wxArrayString& toolkitPa
     }
     g_slist_free(names);
     return paths;
+}
+
+wxString ChosenPath(const wxDialog& dialog, const wxString& toolkitPath) {
+    const wxArrayString paths = ChosenPaths(dialog, wxArrayString(1, &toolkitPath));
+    return paths.empty() ? wxString() : paths[0];
 }
 
 void MatchPatternsOnNameBytes(wxDialog& dialog, const wxString& wildcard) {

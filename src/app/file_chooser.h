@@ -16,14 +16,12 @@ class wxDialog;
 // `toolkitPaths`, what the toolkit itself gives, stand when the dialog
 // holds no choice of its own (it was answered without being shown).
 wxArrayString ChosenPaths(const wxDialog& dialog, const wxArrayString& toolkitPaths);
+// The one path chosen in a folder dialog, the same way.
+wxString ChosenPath(const wxDialog& dialog, const wxString& toolkitPath);
 
 // Gives the dialog, built with this wildcard, filters of the same names
 // that list the files whose names match a pattern of theirs by their bytes,
 // in any case of the letters.
 void MatchPatternsOnNameBytes(wxDialog& dialog, const wxString& wildcard);
-
-// True when the file name matches one of the patterns ("*.pdf" and the
-// like), letters of any case.
-bool MatchesAnyPattern(const wxString& name, const wxArrayString& patterns);
 
 #endif

@@ -75,12 +75,7 @@ protected:
         const unsigned long dialog = xsession::WaitForWindow(program_.pid(), kFolderDialogTitle, 15000);
         ASSERT_NE(dialog, 0u) << "no folder dialog";
         Sleep(500);
-        Focus(dialog);
-        const xsession::WindowInfo box = xsession::Geometry(dialog);
-        ASSERT_TRUE(xsession::Xdotool({"mousemove", "--sync", std::to_string(box.x + box.width * 2 / 3),
-                                       std::to_string(box.y + box.height * 2 / 3)}));
-        ASSERT_TRUE(xsession::Xdotool({"click", "1"}));
-        Sleep(300);
+        ASSERT_NO_FATAL_FAILURE(ClickIntoDialogList(dialog));
         ASSERT_TRUE(xsession::Xdotool({"key", "Down"}));
         Sleep(300);
         ASSERT_TRUE(xsession::Xdotool({"key", "alt+o"}));

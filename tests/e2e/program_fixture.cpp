@@ -184,11 +184,7 @@ void ProgramTest::AddEveryListedFileThroughMenu(const std::string& folder) {
     TypeIntoLocation(dialog, folder + "/");
     Sleep(800);
     // Into the dialog's file list, then every file it lists chosen.
-    const xsession::WindowInfo box = xsession::Geometry(dialog);
-    ASSERT_TRUE(Xdotool({"mousemove", "--sync", std::to_string(box.x + box.width * 2 / 3),
-                         std::to_string(box.y + box.height * 2 / 3)}));
-    ASSERT_TRUE(Xdotool({"click", "1"}));
-    Sleep(300);
+    ASSERT_NO_FATAL_FAILURE(ClickIntoDialogList(dialog));
     ASSERT_TRUE(Xdotool({"key", "ctrl+a"}));
     Sleep(300);
     ASSERT_TRUE(Xdotool({"key", "Return"}));
@@ -202,6 +198,15 @@ void ProgramTest::TypePathIntoDialog(const std::string& title, const std::string
     Sleep(300);
     TypeIntoLocation(dialog, path);
     ASSERT_TRUE(xsession::WaitForWindowGone(program_.pid(), dialog, 15000)) << "the dialog stays";
+    Sleep(300);
+}
+
+void ProgramTest::ClickIntoDialogList(unsigned long dialog) {
+    Focus(dialog);
+    const xsession::WindowInfo box = xsession::Geometry(dialog);
+    ASSERT_TRUE(Xdotool({"mousemove", "--sync", std::to_string(box.x + box.width * 2 / 3),
+                         std::to_string(box.y + box.height * 2 / 3)}));
+    ASSERT_TRUE(Xdotool({"click", "1"}));
     Sleep(300);
 }
 

@@ -73,6 +73,9 @@ protected:
     // The path typed into the location field of the open file or folder
     // dialog with this title, then Return; waits until the dialog is gone.
     void TypePathIntoDialog(const std::string& title, const std::string& path);
+    // The pointer into the file list of this file or folder dialog, and a
+    // click there on no row, so that keys go to the list.
+    void ClickIntoDialogList(unsigned long dialog);
     // The text typed into the location field of this dialog, then Return.
     void TypeIntoLocation(unsigned long dialog, const std::string& text);
     // The files (or folders) dragged from outside and dropped on the list,

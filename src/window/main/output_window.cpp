@@ -144,10 +144,7 @@ void OutputWindow::FindTarget(wxCommandEvent&) {
 void OutputWindow::OnSelectFolder(wxCommandEvent&) {
     wxDirDialog dialog(this, "Select a output folder", GetFolderPath(), 0, wxDefaultPosition, wxDefaultSize);
     if (dialog.ShowModal() != wxID_OK) return;
-    wxArrayString toolkitPath;
-    toolkitPath.Add(dialog.GetPath());
-    const wxArrayString chosen = ChosenPaths(dialog, toolkitPath);
-    AcceptChosenFolder(chosen.empty() ? wxString() : chosen[0]);
+    AcceptChosenFolder(ChosenPath(dialog, dialog.GetPath()));
 }
 
 void OutputWindow::AcceptChosenFolder(const wxString& path) {
